@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs what Nurvel needs from Debian's packages, builds it, and then runs it or its tests.
+#   ./nurvel.sh run    build and start Nurvel on a sample user base
+#   ./nurvel.sh test   build and run every test (exits non-zero when one fails)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${NURVEL_BUILD_DIR:-$here/build}
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev clang-format
+  xvfb xauth xdotool xclip x11-utils imagemagick fonts-dejavu-core
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+configure_and_build() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$build" --parallel
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    configure_and_build
+    program="$build/src/app/nurvel"
+    base="$(dirname "$program")/users.brv"
+    [ -e "$base" ] || "$build/tools/makesample" --count 200 --seed 1 --output "$base"
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec xvfb-run -a -s "-screen 0 1280x800x24" "$program"
+    fi
+    exec "$program"
+    ;;
+  test)
+    install_packages
+    configure_and_build
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

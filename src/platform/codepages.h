@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The OEM/ANSI code page pair of the old system. Six text fields of a user record are OEM in
+// the user base file and ANSI in memory; everything shown on screen is ANSI mapped to Unicode.
+// All conversions are 256-entry tables, built when a pair is selected.
+
+struct TCodePagePair
+{
+    int Oem = 437;
+    int Ansi = 1252;
+    friend bool operator==(const TCodePagePair &, const TCodePagePair &) = default;
+};
+
+// The pair the old system used for a POSIX locale name such as "ru_RU.UTF-8":
+// 866/1251 Cyrillic, 852/1250 Central European, 850/1252 Western European, 437/1252 otherwise.
+TCodePagePair CodePagesForLocale(std::string_view LocaleName);
+
+// The pair for this process's locale (LC_ALL, LC_CTYPE, LANG, in that order of precedence).
+TCodePagePair SystemCodePages();
+
+// True when both pages of the pair have tables (437, 850, 852, 866; 1250, 1251, 1252).
+bool IsSupportedPair(const TCodePagePair &Pair);
+
+// Makes Pair the active pair; an unsupported pair falls back to 437/1252. Not thread-safe:
+// called at start-up and by tests.
+void SelectCodePages(const TCodePagePair &Pair);
+TCodePagePair CurrentCodePages();
+
+// Byte conversions under the active pair. A character both pages have maps to itself;
+// controls (0..31, 127) and ASCII stay as they are. The OEM characters the ANSI page lacks are
+// paired, in ascending order, with the ANSI bytes that no OEM character takes (undefined bytes
+// included), so that the two tables are inverse permutations: a load and a save of a record
+// never change a byte.
+unsigned char OemToAnsiChar(unsigned char C);
+unsigned char AnsiToOemChar(unsigned char C);
+void OemToAnsiBuffer(char *Data, std::size_t Size);
+void AnsiToOemBuffer(char *Data, std::size_t Size);
+
+// ANSI bytes to and from Unicode, for drawing and for typed text. A character the ANSI page
+// lacks becomes '?'.
+char16_t AnsiToUnicode(unsigned char C);
+unsigned char UnicodeToAnsi(char16_t C);
+std::u16string AnsiToUtf16(std::string_view Ansi);
+std::string Utf16ToAnsi(std::u16string_view Text);
+
+// The same through UTF-8, for messages and file names.
+std::string AnsiToUtf8(std::string_view Ansi);
+std::string Utf8ToAnsi(std::string_view Utf8);

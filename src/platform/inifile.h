@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An INI file with the semantics of the old system's profile functions, because the options
+// file and the text user file are also read by other tools and edited by hand:
+// - sections and keys are matched without regard to (ASCII) letter case; the first section
+//   and the first key of a name win;
+// - spaces and tabs around keys and values are ignored;
+// - lines that are neither "[section]" nor "key=value" (comments, blank or broken lines) are
+//   kept as they are;
+// - a text is read up to 255 characters; integers are decimal or "0x" hexadecimal;
+// - a write changes only the line of its key, adds a missing key after the last key of its
+//   section and a missing section at the end of the file; every other line stays as it was.
+//
+// Opening reads nothing. The file is parsed once, at the first read or write, and written
+// once, by UpdateFile, through the safe replacement of safefile.h. Values are bytes: the INI
+// layer converts no character set.
+class TIniFile
+{
+public:
+    explicit TIniFile(std::string FileName);
+    ~TIniFile();
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+
+    const std::string &FileName() const { return FileName_; }
+
+    std::string ReadString(std::string_view Section, std::string_view Key,
+                           std::string_view Default);
+    // Decimal with an optional sign, or "0x"/"0X" and up to eight hex digits (taken as a 32-bit
+    // pattern); an empty value, any other text or a decimal outside 32 bits gives Default.
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Key,
+                             std::int32_t Default);
+    // An integer read with the default 1 or 0; any non-zero value is true.
+    bool ReadBool(std::string_view Section, std::string_view Key, bool Default);
+    bool SectionExists(std::string_view Section);
+    bool ValueExists(std::string_view Section, std::string_view Key);
+
+    void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
+    void WriteInteger(std::string_view Section, std::string_view Key, std::int32_t Value);
+    void WriteBool(std::string_view Section, std::string_view Key, bool Value);
+    // Removes every section of that name with all its lines.
+    void EraseSection(std::string_view Section);
+
+    // Writes the changes, if any, to the file. Throws EIniFileError "Unable to write to <file>"
+    // when the file cannot be written; the file is then left as it was.
+    void UpdateFile();
+
+private:
+    struct TDocument;
+    TDocument &Document();
+
+    std::string FileName_;
+    std::unique_ptr<TDocument> Document_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Where the program lives. ProgramDir is the executable's directory with a trailing '/', or,
+// when that directory cannot be written (an installed program), the per-user configuration
+// directory ($XDG_CONFIG_HOME/nurvel/, else ~/.config/nurvel/).
+
+std::string ExecutablePath(); // from /proc/self/exe
+std::string ProgramDir();
+// The options INI file: ProgramDir + the executable's file name + ".ini".
+std::string IniFileName();
+
+// Tests point both at a directory of their own.
+void SetProgramDirForTesting(const std::string &Dir, const std::string &ExecutableName);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A file opened for reading and writing, as the user base file must be, and read in fixed-size
+// records. Opening never blocks: a missing file, a directory, a FIFO, a device and a file that
+// cannot be written fail at once with EInOutError. A file without any write permission bit
+// counts as read-only also for root, as the old system's read-only attribute did.
+class TRecordFile
+{
+public:
+    explicit TRecordFile(const std::string &Path);
+    ~TRecordFile();
+    TRecordFile(const TRecordFile &) = delete;
+    TRecordFile &operator=(const TRecordFile &) = delete;
+
+    std::int64_t Size() const { return Size_; }
+    // Reads the next Size bytes into Buffer. False at the end of the file; EInOutError when
+    // fewer than Size bytes are left or the read fails.
+    bool ReadRecord(void *Buffer, std::size_t Size);
+
+private:
+    int Fd_ = -1;
+    std::int64_t Size_ = 0;
+    std::string Buffer_;
+    std::size_t BufferPos_ = 0;
+    std::size_t BufferEnd_ = 0;
+};

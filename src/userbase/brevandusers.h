@@ -1,0 +1,17 @@
+#pragma once
+
+#include "userbase/users.h"
+
+// The user list read from and written to the user base file: a headerless sequence of
+// 624-byte records, six text fields of each in the OEM code page.
+class TBrevandUsers final : public TUsers
+{
+public:
+    bool IsTextFormat() const override { return false; }
+    // With Document.HasFileName false only empties the list. Any failure shows
+    // "Error while opening the file <name>" and leaves an empty list named "<No Name>".
+    void LoadFromFile(const std::string &FileName, TDocumentState &Document) override;
+    // Writes through a new file renamed over the old one; EInOutError with the system's
+    // message on failure, the old file then untouched.
+    void SaveToFile(const std::string &FileName) override;
+};

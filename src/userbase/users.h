@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "userbase/userrecord.h"
+
+// What the file readers set in the main window: the document's name and whether it has one.
+struct TDocumentState
+{
+    std::string CurrentFileName = NoName;
+    bool HasFileName = false;
+    bool Modified = false;
+
+    static constexpr const char *NoName = "<No Name>";
+};
+
+// Compares two field values of one kind inside user records: negative, 0 or positive.
+using TFieldCompare = std::int16_t (*)(const unsigned char *A, const unsigned char *B);
+
+// The user base in memory: an ordered list of owned records whose names are unique without
+// regard to letter case. It keeps the order records were added in; the grid sorts only
+// RowOrder. Indexes and counts are 16-bit, and the storage grows by 4, 8, then 16 entries and
+// never beyond 16380 entries, so the 16,369th user is the first one refused.
+class TUsers
+{
+public:
+    static constexpr int StorageLimit = 16380;
+
+    TUsers() = default;
+    virtual ~TUsers();
+    TUsers(const TUsers &) = delete;
+    TUsers &operator=(const TUsers &) = delete;
+
+    std::int16_t Count() const { return static_cast<std::int16_t>(Items_.size()); }
+    // The record at Index; EListError "List index out of bounds" outside 0 .. Count - 1.
+    TUserRecord *Get(std::int16_t Index) const;
+    // The position of that very record (by identity), or -1.
+    std::int16_t IndexOf(const TUserRecord *Record) const;
+    bool NameExists(std::string_view Name) const;
+    // Appends Record and takes it over (Record is then empty), unless a user of that name is
+    // present: then the list is unchanged, Record stays with the caller and the result is
+    // false. EListError when the storage would grow beyond StorageLimit.
+    bool Add(std::unique_ptr<TUserRecord> &Record);
+    // Takes the record out (by identity) and releases it; its old position, or -1.
+    std::int16_t Remove(TUserRecord *Record);
+    void Clear();
+    // Clear, then a copy of every record of Source, in its order, without the name check.
+    void AssignFrom(const TUsers &Source);
+    // Moves every record of Source to the end of this list, in Source's order, without the name
+    // check; Source is left empty.
+    void TakeAllFrom(TUsers &Source);
+    // The number of entries the storage holds now (grows 4, 8, 16, 32, ...).
+    int Capacity() const { return Capacity_; }
+
+    virtual bool IsTextFormat() const = 0;
+    // Replaces the content with the users of the file. Reports a failure itself (through the
+    // message hook) and leaves an empty, untitled base; raises nothing.
+    virtual void LoadFromFile(const std::string &FileName, TDocumentState &Document) = 0;
+    // Writes every user to the file; raises on failure and changes neither list nor document.
+    virtual void SaveToFile(const std::string &FileName) = 0;
+
+    // Sort state. RowOrder holds user-list indexes in display order while the grid fills.
+    std::vector<std::int16_t> RowOrder;
+    std::uint16_t SortOffset = 0;
+    TFieldCompare SortCompare = nullptr;
+    std::int16_t SortSign = 1;
+
+    // Sorts RowOrder (which must hold one index per user) by the field at Offset.
+    void SortByField(std::int32_t Offset, TFieldCompare Compare, bool Ascending);
+    void UsersCompare(std::int16_t I, std::int16_t J, std::int16_t &Result) const;
+    void UsersSwap(std::int16_t I, std::int16_t J);
+    // The sort field of the user at position K of RowOrder.
+    const unsigned char *SortKeyPtr(std::int16_t K) const;
+
+private:
+    std::vector<std::unique_ptr<TUserRecord>> Items_;
+    int Capacity_ = 0;
+};

@@ -1,0 +1,82 @@
+#include "widgets/prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+class TQtPrompts final : public TPrompts
+{
+public:
+    void Message(QWidget *Parent, const QString &Text) override
+    {
+        QMessageBox Box(QMessageBox::NoIcon, ApplicationTitle, Text, QMessageBox::Ok, Parent);
+        Box.exec();
+    }
+
+    TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) override
+    {
+        auto Buttons = QMessageBox::Yes | QMessageBox::No;
+        if (WithCancel)
+            Buttons |= QMessageBox::Cancel;
+        QMessageBox Box(QMessageBox::Question, ApplicationTitle, Text, Buttons, Parent);
+        Box.setEscapeButton(WithCancel ? QMessageBox::Cancel : QMessageBox::No);
+        switch (Box.exec()) {
+        case QMessageBox::Yes:
+            return TAnswer::Yes;
+        case QMessageBox::No:
+            return TAnswer::No;
+        default:
+            return WithCancel ? TAnswer::Cancel : TAnswer::No;
+        }
+    }
+
+    std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override
+    {
+        return Run(Parent, Request, QFileDialog::AcceptOpen);
+    }
+
+    std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override
+    {
+        return Run(Parent, Request, QFileDialog::AcceptSave);
+    }
+
+private:
+    // Qt's own dialog, so that it behaves the same on every desktop.
+    static std::optional<QString> Run(QWidget *Parent, const TFileRequest &Request,
+                                      QFileDialog::AcceptMode Mode)
+    {
+        QFileDialog Dialog(Parent, Request.Title, Request.Directory);
+        Dialog.setObjectName(Mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog1")
+                                                             : QStringLiteral("SaveDialog1"));
+        Dialog.setOption(QFileDialog::DontUseNativeDialog);
+        Dialog.setOption(QFileDialog::ReadOnly, false);
+        Dialog.setAcceptMode(Mode);
+        Dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        Dialog.setNameFilters(Request.Filters);
+        if (!Request.Filters.isEmpty())
+            Dialog.selectNameFilter(Request.Filters.first());
+        Dialog.setDefaultSuffix(Request.DefaultSuffix);
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return Dialog.selectedFiles().first();
+    }
+};
+
+TQtPrompts QtPrompts;
+TPrompts *Current = &QtPrompts;
+
+} // namespace
+
+TPrompts &Prompts()
+{
+    return *Current;
+}
+
+TPrompts *SetPrompts(TPrompts *Replacement)
+{
+    TPrompts *Previous = Current;
+    Current = Replacement ? Replacement : &QtPrompts;
+    return Previous;
+}

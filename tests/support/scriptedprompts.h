@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+// Answers the program's message boxes and file dialogs by script and records what was shown.
+// Installed for its lifetime. An unscripted question fails the test and answers Cancel; an
+// unscripted file dialog fails the test and is cancelled.
+class TScriptedPrompts final : public TPrompts
+{
+public:
+    TScriptedPrompts();
+    ~TScriptedPrompts() override;
+
+    QStringList Messages; // every Message text, in order
+    QStringList Questions; // every Ask text, in order
+    QList<TFileRequest> OpenRequests;
+    QList<TFileRequest> SaveRequests;
+
+    std::deque<TAnswer> Answers;
+    std::deque<std::optional<QString>> OpenAnswers; // nullopt: cancel
+    std::deque<std::optional<QString>> SaveAnswers;
+
+    void Message(QWidget *Parent, const QString &Text) override;
+    TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) override;
+    std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override;
+    std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override;
+
+private:
+    TPrompts *Previous_;
+};
