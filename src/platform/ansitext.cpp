@@ -1,0 +1,178 @@
+#include "platform/ansitext.h"
+
+#include "platform/codepages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+
+namespace {
+
+constexpr unsigned NoGeneration = ~0u;
+
+struct TUpperTable
+{
+    unsigned Generation = NoGeneration;
+    std::array<unsigned char, 256> Upper {};
+};
+
+const std::array<unsigned char, 256> &UpperTable()
+{
+    static TUpperTable Table;
+    if (Table.Generation != CodePagesGeneration()) {
+        for (int B = 0; B < 256; ++B) {
+            const char16_t C = AnsiToUnicode(static_cast<unsigned char>(B));
+            const UChar32 U = u_toupper(C);
+            unsigned char Result = static_cast<unsigned char>(B);
+            if (U != C && U <= 0xFFFF) {
+                const unsigned char A = UnicodeToAnsi(static_cast<char16_t>(U));
+                // UnicodeToAnsi answers '?' for a missing character; only a real match counts.
+                if (AnsiToUnicode(A) == U)
+                    Result = A;
+            }
+            Table.Upper[B] = Result;
+        }
+        Table.Generation = CodePagesGeneration();
+    }
+    return Table.Upper;
+}
+
+struct TCollatorCloser
+{
+    void operator()(UCollator *C) const { ucol_close(C); }
+};
+
+// The collation language of the process's locale: "ru_RU.UTF-8" becomes "ru_RU"; the C and
+// POSIX locales have none and take the root collation.
+std::string CollationLocale()
+{
+    for (const char *Variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const char *Value = std::getenv(Variable);
+        if (!Value || !*Value)
+            continue;
+        const std::string_view Full(Value);
+        const std::string_view Name = Full.substr(0, Full.find_first_of(".@"));
+        if (Name == "C" || Name == "POSIX")
+            return {};
+        return std::string(Name);
+    }
+    return {};
+}
+
+UCollator *Collator()
+{
+    static std::unique_ptr<UCollator, TCollatorCloser> Instance = [] {
+        UErrorCode Status = U_ZERO_ERROR;
+        const std::string Locale = CollationLocale();
+        UCollator *C = ucol_open(Locale.empty() ? "" : Locale.c_str(), &Status);
+        if (U_FAILURE(Status)) {
+            if (C)
+                ucol_close(C);
+            Status = U_ZERO_ERROR;
+            C = ucol_open("", &Status);
+            if (U_FAILURE(Status)) {
+                if (C)
+                    ucol_close(C);
+                C = nullptr;
+            }
+        }
+        if (C) {
+            // Secondary: letter case is ignored, accents are not.
+            ucol_setStrength(C, UCOL_SECONDARY);
+        }
+        return std::unique_ptr<UCollator, TCollatorCloser>(C);
+    }();
+    return Instance.get();
+}
+
+std::string_view UpToNul(std::string_view Text)
+{
+    return Text.substr(0, std::min(Text.find('\0'), Text.size()));
+}
+
+// Compares the upper-cased bytes; this orders ties and is the fallback without a collator.
+int CompareUpper(std::string_view A, std::string_view B,
+                 const std::array<unsigned char, 256> &Upper)
+{
+    const std::size_t N = std::min(A.size(), B.size());
+    for (std::size_t I = 0; I < N; ++I) {
+        const int Ca = Upper[static_cast<unsigned char>(A[I])];
+        const int Cb = Upper[static_cast<unsigned char>(B[I])];
+        if (Ca != Cb)
+            return Ca - Cb;
+    }
+    return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+}
+
+// UTF-16 of an ANSI text in a caller's buffer; names and INI values fit the stack buffer, and
+// only longer texts take the heap.
+class TUtf16Text
+{
+public:
+    explicit TUtf16Text(std::string_view Ansi)
+        : Size_(Ansi.size())
+    {
+        char16_t *Out = Stack_;
+        if (Size_ > sizeof Stack_ / sizeof Stack_[0]) {
+            Heap_.resize(Size_);
+            Out = Heap_.data();
+        }
+        for (std::size_t I = 0; I < Size_; ++I)
+            Out[I] = AnsiToUnicode(static_cast<unsigned char>(Ansi[I]));
+        Data_ = Out;
+    }
+    const UChar *Data() const { return Data_; }
+    int32_t Size() const { return static_cast<int32_t>(Size_); }
+
+private:
+    std::size_t Size_;
+    const char16_t *Data_ = nullptr;
+    char16_t Stack_[256];
+    std::vector<char16_t> Heap_;
+};
+
+} // namespace
+
+unsigned char AnsiUpperChar(unsigned char C)
+{
+    return UpperTable()[C];
+}
+
+std::string AnsiUpperCase(std::string_view Text)
+{
+    const auto &Upper = UpperTable();
+    std::string Out(Text);
+    for (char &C : Out)
+        C = static_cast<char>(Upper[static_cast<unsigned char>(C)]);
+    return Out;
+}
+
+int AnsiCompareText(std::string_view A, std::string_view B)
+{
+    A = UpToNul(A);
+    B = UpToNul(B);
+    const auto &Upper = UpperTable();
+    const int Bytes = CompareUpper(A, B, Upper);
+    // Texts equal but for letter case are equal; no collation needed.
+    if (Bytes == 0)
+        return 0;
+    UCollator *C = Collator();
+    if (!C)
+        return Bytes;
+    const TUtf16Text Ua(A);
+    const TUtf16Text Ub(B);
+    switch (ucol_strcoll(C, Ua.Data(), Ua.Size(), Ub.Data(), Ub.Size())) {
+    case UCOL_LESS:
+        return -1;
+    case UCOL_GREATER:
+        return 1;
+    default:
+        return Bytes < 0 ? -1 : 1;
+    }
+}

@@ -29,6 +29,12 @@ bool IsSupportedPair(const TCodePagePair &Pair);
 // called at start-up and by tests.
 void SelectCodePages(const TCodePagePair &Pair);
 TCodePagePair CurrentCodePages();
+// Changes with every SelectCodePages, so that tables derived from the pair know when to rebuild.
+unsigned CodePagesGeneration();
+
+// The byte-to-Unicode table (256 entries) of one supported page, or nullptr. Bytes a page leaves
+// undefined map to the C1 control of the same number, as the old system did.
+const char16_t *CodePageTable(int CodePage);
 
 // Byte conversions under the active pair. A character both pages have maps to itself;
 // controls (0..31, 127) and ASCII stay as they are. The OEM characters the ANSI page lacks are

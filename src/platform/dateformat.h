@@ -22,6 +22,10 @@ void SetShortDateFormat(std::string Format);
 // The format of the process's LC_TIME locale, converted to the token style; "m/d/yy" for the
 // C and POSIX locales or when none is set.
 std::string SystemShortDateFormat();
+// The conversion behind it, from an strftime date format (nl_langinfo's D_FMT): %d dd, %e d,
+// %m mm, %y yy, %Y yyyy, %D mm/dd/yy, %F yyyy-mm-dd; "%-d" and "%-m" drop the zero; every other
+// character stands for itself.
+std::string ShortDateFormatFromStrftime(std::string_view Format);
 
 // Writes a date under Format: FormatShortDate("m/d/yy", {1997, 5, 9}) is "5/9/97", and zero
 // parts are written as zeros ("0/0/00").

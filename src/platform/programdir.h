@@ -10,6 +10,9 @@ std::string ExecutablePath(); // from /proc/self/exe
 std::string ProgramDir();
 // The options INI file: ProgramDir + the executable's file name + ".ini".
 std::string IniFileName();
+// The per-user fallback: $XDG_CONFIG_HOME/nurvel/ (an absolute one), else ~/.config/nurvel/;
+// created when missing.
+std::string UserConfigDir();
 
-// Tests point both at a directory of their own.
+// Tests point both at a directory of their own; an empty Dir returns to the real location.
 void SetProgramDirForTesting(const std::string &Dir, const std::string &ExecutableName);
