@@ -75,5 +75,9 @@ private:
     std::uint16_t RunningOffset_ = 0;
 };
 
+// The capacity of the record's text field whose length byte lies at Offset (Name: 36), or 0
+// when no text field starts there. Reading a text clamps its length byte to this.
+std::size_t TextFieldCapacity(std::uint16_t Offset);
+
 // The program's one catalogue, built before any window exists.
 extern TFieldCatalogue FieldCatalogue;

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <variant>
+
+#include "fields/fieldcompare.h"
+#include "platform/codepages.h"
+#include "platform/errors.h"
+#include "userbase/brevandusers.h"
+
+namespace {
+
+// Stored dates of 1 June in the stored years 1950, 60 and 50; the last two read 1900 years later.
+constexpr std::int32_t June1950 = 712373;
+constexpr std::int32_t June60 = 22066;
+constexpr std::int32_t June50 = 18413;
+
+// A length-prefixed text in a buffer, at an odd address to exercise unaligned reads.
+struct TTextBuffer
+{
+    unsigned char Bytes[260] = {};
+    explicit TTextBuffer(std::string_view Text, int Length = -1)
+    {
+        std::memcpy(Bytes + 2, Text.data(), Text.size());
+        Bytes[1] = static_cast<unsigned char>(Length < 0 ? Text.size() : Length);
+    }
+    const unsigned char *Field() const { return Bytes + 1; }
+};
+
+int Sign(int X)
+{
+    return (X > 0) - (X < 0);
+}
+
+TEST(CompareTextField, IgnoresLetterCaseAndCollatesAlphabetically)
+{
+    SelectCodePages({437, 1252});
+    const struct
+    {
+        std::string_view A;
+        std::string_view B;
+        int Expected;
+    } Cases[] = {
+        {"smith", "Smith", 0},
+        {"alpha", "Beta", -1},
+        {"Beta", "alpha", 1},
+        {"", "", 0},
+        {"", "a", -1},
+        {"ab", "abc", -1},
+        {std::string_view("ab\0zz", 5), "AB", 0}, // a character 0 ends the text
+        {"b", "a", 1},
+    };
+    for (const auto &Case : Cases) {
+        const TTextBuffer A(Case.A);
+        const TTextBuffer B(Case.B);
+        EXPECT_EQ(CompareTextField(A.Field(), B.Field()), Case.Expected)
+            << '"' << Case.A << "\" vs \"" << Case.B << '"';
+    }
+}
+
+TEST(CompareTextField, ReadsOnlyTheLengthByteManyCharacters)
+{
+    SelectCodePages({437, 1252});
+    const TTextBuffer A("abcX", 3);
+    const TTextBuffer B("abcY", 3);
+    EXPECT_EQ(CompareTextField(A.Field(), B.Field()), 0);
+}
+
+TEST(FieldCompareFor, CutsADamagedLengthByteToTheCapacity)
+{
+    SelectCodePages({437, 1252});
+    const TFieldCatalogue Catalogue;
+    auto A = std::make_unique<TUserRecord>();
+    auto B = std::make_unique<TUserRecord>();
+    std::memcpy(A->HPhone.Chars, "555-0100-ABCDEF", 15);
+    std::memcpy(B->HPhone.Chars, "555-0100-abcdef", 15);
+    A->HPhone.Length = 255;
+    B->HPhone.Length = 255;
+    A->BPhone.Assign("1");
+    B->BPhone.Assign("2");
+    const TFieldEntry &Entry = Catalogue.Entry(fiVoicePhone);
+    const TFieldCompare Compare = FieldCompareFor(Entry);
+    const auto *KeyA = reinterpret_cast<const unsigned char *>(A.get()) + Entry.Offset;
+    const auto *KeyB = reinterpret_cast<const unsigned char *>(B.get()) + Entry.Offset;
+    EXPECT_EQ(Compare(KeyA, KeyB), 0);
+
+    // The other kinds keep their comparisons.
+    EXPECT_EQ(FieldCompareFor(Catalogue.Entry(fiCalls)), &CompareIntegerField);
+    EXPECT_EQ(FieldCompareFor(Catalogue.Entry(fiBirthday)), &CompareDateField);
+    EXPECT_EQ(FieldCompare[fkText], &CompareTextField);
+}
+
+TEST(CompareIntegerField, ComparesThirtyTwoBitValues)
+{
+    const struct
+    {
+        std::int32_t A;
+        std::int32_t B;
+        int Expected;
+    } Cases[] = {
+        {0, 0, 0},
+        {40000, 0, 1},
+        {0, 40000, -1},
+        {65536, 0, 1},
+        {-1, 0, -1},
+        {INT32_MIN, INT32_MAX, -1},
+        {INT32_MAX, INT32_MIN, 1},
+        {-65536, 0, -1},
+    };
+    for (const auto &Case : Cases) {
+        unsigned char Bytes[9];
+        std::memcpy(Bytes + 1, &Case.A, 4); // unaligned
+        std::memcpy(Bytes + 5, &Case.B, 4);
+        EXPECT_EQ(CompareIntegerField(Bytes + 1, Bytes + 5), Case.Expected)
+            << Case.A << " vs " << Case.B;
+    }
+}
+
+TEST(CompareDateField, ComparesCalendarDatesAfterTheYearMapping)
+{
+    const struct
+    {
+        std::int32_t A;
+        std::int32_t B;
+        int Expected;
+    } Cases[] = {
+        {June1950, June60, -1}, {June60, June1950, 1}, {June50, June1950, 0},
+        {365, 366, -1},         {35557, 35557, 0},
+    };
+    for (const auto &Case : Cases) {
+        unsigned char Bytes[9];
+        std::memcpy(Bytes + 1, &Case.A, 4);
+        std::memcpy(Bytes + 5, &Case.B, 4);
+        EXPECT_EQ(Sign(CompareDateField(Bytes + 1, Bytes + 5)), Case.Expected)
+            << Case.A << " vs " << Case.B;
+    }
+}
+
+TEST(CompareDateField, FailsOnAStoredDateWithoutCalendarDay)
+{
+    for (std::int32_t NoDay : {0, 364, -7}) {
+        const std::int32_t Values[2] = {June1950, NoDay};
+        const auto *P = reinterpret_cast<const unsigned char *>(Values);
+        EXPECT_THROW(CompareDateField(P, P + 4), EConvertError) << NoDay;
+        EXPECT_THROW(CompareDateField(P + 4, P), EConvertError) << NoDay;
+    }
+}
+
+// Users whose sort field holds Keys, in user-list order; the names are unique.
+using TKeys = std::variant<std::vector<std::string>, std::vector<std::int32_t>>;
+
+void AddUsers(TUsers &Users, TFieldId Field, const TKeys &Keys)
+{
+    const TFieldCatalogue Catalogue;
+    const TFieldEntry &Entry = Catalogue.Entry(Field);
+    const std::size_t Count = std::visit([](const auto &K) { return K.size(); }, Keys);
+    for (std::size_t K = 0; K < Count; ++K) {
+        auto Record = std::make_unique<TUserRecord>();
+        Record->Name.Assign("User " + std::to_string(K));
+        auto *Key = reinterpret_cast<unsigned char *>(Record.get()) + Entry.Offset;
+        if (const auto *Texts = std::get_if<std::vector<std::string>>(&Keys)) {
+            Key[0] = static_cast<unsigned char>((*Texts)[K].size());
+            std::memcpy(Key + 1, (*Texts)[K].data(), (*Texts)[K].size());
+        } else {
+            std::memcpy(Key, &std::get<std::vector<std::int32_t>>(Keys)[K], 4);
+        }
+        ASSERT_TRUE(Users.Add(Record));
+    }
+}
+
+std::vector<std::int16_t> SortedOrder(TFieldId Field, const TKeys &Keys, bool Ascending)
+{
+    const TFieldCatalogue Catalogue;
+    const TFieldEntry &Entry = Catalogue.Entry(Field);
+    TBrevandUsers Users;
+    AddUsers(Users, Field, Keys);
+    Users.RowOrder.resize(Users.Count());
+    std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
+    Users.SortByField(Entry.Offset, FieldCompare[Entry.Kind], Ascending);
+    return Users.RowOrder;
+}
+
+using TOrder = std::vector<std::int16_t>;
+using TTexts = std::vector<std::string>;
+using TValues = std::vector<std::int32_t>;
+
+struct TSortCase
+{
+    const char *Name;
+    TFieldId Field;
+    TKeys Keys;
+    TOrder Ascending;
+    TOrder Descending;
+};
+
+TEST(SortByField, GivesTheGridItsRowOrder)
+{
+    SelectCodePages({437, 1252});
+    const TSortCase Cases[] = {
+        {"NoUsers", fiCalls, TValues {}, {}, {}},
+        {"OneUser", fiCalls, TValues {7}, {0}, {0}},
+        {"DistinctKeys", fiCalls, TValues {3, 1, 2}, {1, 2, 0}, {0, 2, 1}},
+        {"TwoEqualKeysReverse", fiCalls, TValues {5, 5}, {1, 0}, {1, 0}},
+        {"ThreeEqualKeysReverse", fiUploads, TValues {5, 5, 5}, {2, 1, 0}, {2, 1, 0}},
+        {"FourEqualKeys", fiDownloads, TValues {5, 5, 5, 5}, {2, 3, 0, 1}, {2, 3, 0, 1}},
+        {"TextKeys", fiLocation, TTexts {"b", "a", "b", "a"}, {3, 1, 0, 2}, {2, 0, 3, 1}},
+        {"TextKeysIgnoreCase", fiLocation, TTexts {"B", "a", "b", "A"}, {3, 1, 0, 2}, {2, 0, 3, 1}},
+        {"TextKeysAlphabetical", fiAlias, TTexts {"Beta", "alpha", "Gamma"}, {1, 0, 2}, {2, 0, 1}},
+        {"IntegerKeys", fiCalls, TValues {2, 1, 2, 1, 2}, {3, 1, 4, 0, 2}, {2, 4, 0, 3, 1}},
+        {"Beyond15Bits", fiCalls, TValues {0, 40000}, {0, 1}, {1, 0}},
+        {"Beyond16Bits", fiTodayKb, TValues {0, 65536}, {0, 1}, {1, 0}},
+        {"Negative", fiMessagesPosted, TValues {-1, 0}, {0, 1}, {1, 0}},
+        {"DatesByCalendarYear", fiLastDate, TValues {June1950, June60}, {0, 1}, {1, 0}},
+        {"DatesOfMappedYearEqual", fiBirthday, TValues {June50, June1950}, {1, 0}, {1, 0}},
+    };
+    for (const TSortCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(SortedOrder(Case.Field, Case.Keys, true), Case.Ascending);
+        EXPECT_EQ(SortedOrder(Case.Field, Case.Keys, false), Case.Descending);
+    }
+}
+
+TEST(SortByField, DateWithoutCalendarDayEndsTheSort)
+{
+    for (bool Ascending : {true, false}) {
+        try {
+            SortedOrder(fiFirstDate, TValues {June1950, 0, June60}, Ascending);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError &Error) {
+            EXPECT_STREQ(Error.what(), "Invalid argument to date encode");
+        }
+    }
+}
+
+} // namespace
