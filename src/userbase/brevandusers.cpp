@@ -1,0 +1,48 @@
+#include "userbase/brevandusers.h"
+
+#include "platform/messages.h"
+#include "platform/recordfile.h"
+#include "platform/safefile.h"
+
+void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
+{
+    Clear();
+    if (!Document.HasFileName)
+        return;
+    try {
+        // The whole name: a Linux path cut to 255 characters would name another file.
+        Document.CurrentFileName = FileName;
+        TRecordFile File(FileName);
+        TUserNameIndex Index;
+        Index.Reserve(static_cast<std::size_t>(
+            std::min<std::int64_t>(File.Size() / UserRecordSize, StorageLimit)));
+        for (;;) {
+            // Every byte is read into the record, so it need not be zeroed first.
+            std::unique_ptr<TUserRecord> Record(new TUserRecord);
+            if (!File.ReadRecord(Record.get(), UserRecordSize))
+                break;
+            OemToAnsiRecord(*Record);
+            // The first user of a name wins; a refused record is released here.
+            AddIndexed(Record, Index);
+        }
+    } catch (...) {
+        // Missing or unreadable file, a short tail, the storage limit, memory: all alike.
+        ShowMessage("Error while opening the file " + Document.CurrentFileName);
+        Document.HasFileName = false;
+        Document.CurrentFileName = TDocumentState::NoName;
+        Clear();
+    }
+}
+
+void TBrevandUsers::SaveToFile(const std::string &FileName)
+{
+    std::string Image(static_cast<std::size_t>(Count()) * UserRecordSize, '\0');
+    TUserRecord Scratch;
+    for (std::int16_t I = 0; I < Count(); ++I) {
+        std::memcpy(&Scratch, Get(I), UserRecordSize);
+        AnsiToOemRecord(Scratch);
+        std::memcpy(Image.data() + static_cast<std::size_t>(I) * UserRecordSize, &Scratch,
+                    UserRecordSize);
+    }
+    ReplaceFileContents(FileName, Image);
+}

@@ -21,6 +21,38 @@ struct TDocumentState
 // Compares two field values of one kind inside user records: negative, 0 or positive.
 using TFieldCompare = std::int16_t (*)(const unsigned char *A, const unsigned char *B);
 
+// The names of the records a reader has added so far, hashed by their upper-cased bytes, which
+// names equal without regard to case share (platform/ansitext.h). NameExists scans the whole
+// list, so a reader that checked each of 16,368 users that way would take seconds; through
+// the index it looks at one slot or two. The upper-case table is taken from the code page pair
+// active when the index is made.
+class TUserNameIndex
+{
+public:
+    TUserNameIndex();
+    // The hash of Record's name, computed once for Contains and Insert.
+    std::uint64_t HashOf(const TUserRecord &Record) const;
+    // Some record of the index has a name equal to Record's without regard to case.
+    bool Contains(const TUserRecord &Record, std::uint64_t Hash) const;
+    void Insert(const TUserRecord &Record, std::uint64_t Hash);
+    void Reserve(std::size_t Count);
+
+private:
+    // Eight bytes a slot, so that the table of a full base stays in the processor's cache.
+    struct TSlot
+    {
+        std::uint32_t Tag = 0; // high half of the hash
+        std::uint32_t Entry = 0; // 1 + the position in Records_; 0 for a free slot
+    };
+    bool SameUpperCase(std::string_view A, std::string_view B) const;
+    void Place(std::uint64_t Hash, std::uint32_t Entry);
+
+    unsigned char Upper_[256];
+    std::vector<const TUserRecord *> Records_;
+    std::vector<std::uint64_t> Hashes_; // of Records_, for growing the table
+    std::vector<TSlot> Slots_; // open addressing; a power of two, at most half full
+};
+
 // The user base in memory: an ordered list of owned records whose names are unique without
 // regard to letter case. It keeps the order records were added in; the grid sorts only
 // RowOrder. Indexes and counts are 16-bit, and the storage grows by 4, 8, then 16 entries and
@@ -76,7 +108,22 @@ public:
     // The sort field of the user at position K of RowOrder.
     const unsigned char *SortKeyPtr(std::int16_t K) const;
 
+    // A name as NameExists compares it: up to the length byte (at most the capacity) or up to
+    // a character 0, whichever comes first.
+    static std::string_view ComparedName(const TUserRecord &Record);
+
+protected:
+    // Add for readers: the name is checked against Index, which must hold exactly the records
+    // of this list, and an accepted record is entered there.
+    bool AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &Index);
+
 private:
+    // Appends without the name check; EListError beyond StorageLimit, the list then unchanged.
+    void Append(std::unique_ptr<TUserRecord> &Record);
+    // The capacity once the storage has grown, step by step, to hold NewCount records;
+    // EListError when it would pass StorageLimit.
+    int CapacityFor(int NewCount) const;
+
     std::vector<std::unique_ptr<TUserRecord>> Items_;
     int Capacity_ = 0;
 };

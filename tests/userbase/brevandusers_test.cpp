@@ -1,0 +1,316 @@
+#include "userbase/brevandusers.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "platform/codepages.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// Offsets and capacities of the text fields the fixtures fill.
+struct TPlace
+{
+    std::size_t Offset;
+    std::size_t Capacity;
+};
+constexpr TPlace Name {0, 36};
+constexpr TPlace Location {37, 50};
+constexpr TPlace Address1 {139, 50};
+constexpr TPlace Comment {292, 80};
+constexpr TPlace Flags {498, 35};
+constexpr TPlace Alias {534, 15};
+
+// OEM 866 and ANSI 1251 spellings of the same Cyrillic names.
+const std::string OemIvanPetrov = "\x88\xA2\xA0\xAD \x8F\xA5\xE2\xE0\xAE\xA2"; // Иван Петров
+const std::string AnsiIvanPetrov = "\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2";
+const std::string OemIVAN = "\x88\x82\x80\x8D"; // ИВАН
+const std::string OemIvan = "\x88\xA2\xA0\xAD"; // Иван
+
+void SetText(std::string &Record, TPlace Field, std::string_view Text)
+{
+    Record[Field.Offset] = static_cast<char>(Text.size());
+    Record.replace(Field.Offset + 1, Text.size(), Text);
+}
+
+// A record in which no byte is zero, so that slack and reserved bytes that are lost or moved
+// show up; every length byte is valid unless a test says otherwise.
+std::string RecordBytes(std::string_view OemName, int Seed = 0)
+{
+    std::string Record(UserRecordSize, '\0');
+    for (std::size_t I = 0; I < UserRecordSize; ++I)
+        Record[I] = static_cast<char>(0x40 + (I * 7 + static_cast<std::size_t>(Seed)) % 0x3F);
+    for (const TPlace Field :
+         {Name, Location, TPlace {88, 50}, Address1, TPlace {190, 50}, TPlace {241, 50}, Comment,
+          TPlace {373, 15}, TPlace {389, 15}, TPlace {405, 15}, TPlace {421, 8}, Flags, Alias})
+        Record[Field.Offset] = 2;
+    SetText(Record, Name, OemName);
+    return Record;
+}
+
+std::string RecordsOf(const TUsers &Users)
+{
+    std::string Bytes;
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Bytes.append(reinterpret_cast<const char *>(Users.Get(I)), UserRecordSize);
+    return Bytes;
+}
+
+class BrevandUsersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SelectCodePages({866, 1251});
+        PreviousHook_
+            = SetMessageHook([this](const std::string &Text) { Messages.push_back(Text); });
+        Document.HasFileName = true;
+        Document.CurrentFileName = "before.brv";
+    }
+    void TearDown() override
+    {
+        SetMessageHook(PreviousHook_);
+        SelectCodePages({437, 1252});
+    }
+
+    void AddUser(std::string_view Name)
+    {
+        auto User = std::make_unique<TUserRecord>();
+        std::memset(User.get(), 0, UserRecordSize);
+        User->Name.Assign(Name);
+        ASSERT_TRUE(Users.Add(User));
+    }
+
+    void ExpectLoaded(const std::string &Path)
+    {
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_TRUE(Document.HasFileName);
+        EXPECT_EQ(Document.CurrentFileName, Path);
+    }
+
+    TTempDir Dir;
+    TBrevandUsers Users;
+    TDocumentState Document;
+    std::vector<std::string> Messages;
+
+private:
+    TMessageHook PreviousHook_;
+};
+
+TEST_F(BrevandUsersTest, LoadAndSaveKeepEveryByte)
+{
+    std::string First = RecordBytes(OemIvanPetrov, 1);
+    SetText(First, Location, "\x8C\xAE\xE1\xAA\xA2\xA0"); // Москва
+    SetText(First, Address1, "\x80\x81\x82\x83"); // OEM bytes, carried as they are
+    First[Flags.Offset] = 50; // above the capacity of 35: kept as read
+    SetText(First, Alias, "\x80\xA0");
+    std::string Second = RecordBytes("John Smith", 2);
+    Second[Address1.Offset] = static_cast<char>(0xFF);
+    std::string Third = RecordBytes("", 3);
+    const std::string File = First + Second + Third;
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, File);
+
+    Users.LoadFromFile(Path, Document);
+    ExpectLoaded(Path);
+    ASSERT_EQ(Users.Count(), 3);
+    const TUserRecord &Ivan = *Users.Get(0);
+    EXPECT_EQ(Ivan.Name.View(), AnsiIvanPetrov);
+    EXPECT_EQ(Ivan.Location.View(), "\xCC\xEE\xF1\xEA\xE2\xE0");
+    EXPECT_EQ(Ivan.Alias.View(), "\xC0\xE0");
+    EXPECT_EQ(Ivan.Address1.View(), "\x80\x81\x82\x83");
+    EXPECT_EQ(Ivan.Flags.Length, 50);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(&Ivan) + Flags.Offset + 1, 35),
+              File.substr(Flags.Offset + 1, 35));
+    EXPECT_EQ(Users.Get(1)->Name.View(), "John Smith");
+    EXPECT_EQ(Users.Get(1)->Address1.Length, 0xFF);
+
+    const std::string InMemory = RecordsOf(Users);
+    const std::string Copy = Dir.File("copy.brv");
+    Users.SaveToFile(Copy);
+    EXPECT_EQ(ReadFileBytes(Copy), File);
+    Users.SaveToFile(Path);
+    EXPECT_EQ(ReadFileBytes(Path), File);
+    EXPECT_EQ(RecordsOf(Users), InMemory) << "saving converts copies, not the records";
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(BrevandUsersTest, AnOverLongNameIsCutToItsCapacity)
+{
+    std::string Record = RecordBytes("");
+    std::string Oem;
+    for (int I = 0; I < 36; ++I)
+        Oem += static_cast<char>(0x80 + I); // А, Б, В, ...
+    SetText(Record, Name, Oem);
+    Record[Name.Offset] = 40;
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, Record);
+
+    Users.LoadFromFile(Path, Document);
+    ExpectLoaded(Path);
+    ASSERT_EQ(Users.Count(), 1);
+    EXPECT_EQ(Users.Get(0)->Name.Length, 36);
+    std::string Ansi;
+    for (int I = 0; I < 36; ++I)
+        Ansi += static_cast<char>(0xC0 + I);
+    EXPECT_EQ(Users.Get(0)->Name.View(), Ansi);
+    EXPECT_EQ(Users.Get(0)->Location.Length, Record[Location.Offset]) << "the next field";
+
+    Users.SaveToFile(Path);
+    std::string Expected = Record;
+    Expected[Name.Offset] = 36;
+    EXPECT_EQ(ReadFileBytes(Path), Expected);
+}
+
+TEST_F(BrevandUsersTest, TheFirstUserOfANameWins)
+{
+    const struct
+    {
+        const char *Case;
+        std::vector<std::string> Names;
+        std::vector<std::size_t> Kept;
+    } Cases[] = {
+        {"Latin", {"IVAN PETROV", "Ivan Petrov"}, {0}},
+        {"Cyrillic", {OemIVAN, "Someone", OemIvan, "SOMEONE"}, {0, 1}},
+        {"a character 0 ends a name", {std::string("Ann\0x", 5), "ANN"}, {0}},
+        {"distinct", {"Ann", "Anna", "Ann "}, {0, 1, 2}},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        std::vector<std::string> Records;
+        std::string File;
+        for (std::size_t I = 0; I < Case.Names.size(); ++I) {
+            Records.push_back(RecordBytes(Case.Names[I], static_cast<int>(I)));
+            File += Records.back();
+        }
+        const std::string Path = Dir.File("dup.brv");
+        WriteFileBytes(Path, File);
+        Users.LoadFromFile(Path, Document);
+        ExpectLoaded(Path);
+        ASSERT_EQ(Users.Count(), static_cast<std::int16_t>(Case.Kept.size()));
+
+        Users.SaveToFile(Path);
+        std::string Expected;
+        for (const std::size_t I : Case.Kept)
+            Expected += Records[I];
+        EXPECT_EQ(ReadFileBytes(Path), Expected);
+    }
+}
+
+TEST_F(BrevandUsersTest, AnEmptyFileIsAnEmptyBase)
+{
+    AddUser("left over");
+    const std::string Path = Dir.File("empty.brv");
+    WriteFileBytes(Path, "");
+    Users.LoadFromFile(Path, Document);
+    ExpectLoaded(Path);
+    EXPECT_EQ(Users.Count(), 0);
+}
+
+TEST_F(BrevandUsersTest, WithoutAFileNameTheListIsOnlyEmptied)
+{
+    AddUser("left over");
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, RecordBytes("Somebody"));
+    Document.HasFileName = false;
+    Users.LoadFromFile(Path, Document);
+    EXPECT_EQ(Users.Count(), 0);
+    EXPECT_EQ(Document.CurrentFileName, "before.brv");
+    EXPECT_FALSE(Document.HasFileName);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(BrevandUsersTest, EveryFailureLeavesAnEmptyUntitledBase)
+{
+    const std::string Valid = RecordBytes("Valid User");
+    std::string Full;
+    for (int I = 0; I < 16369; ++I) { // one more than a list holds
+        std::string Record = RecordBytes("", 0);
+        SetText(Record, Name, "user " + std::to_string(I));
+        Full += Record;
+    }
+    ASSERT_EQ(Full.size(), 16369 * UserRecordSize);
+
+    const struct
+    {
+        const char *Case;
+        std::function<void(const std::string &)> Make;
+    } Cases[] = {
+        {"625 bytes", [&](const std::string &P) { WriteFileBytes(P, Valid + "x"); }},
+        {"a short last record",
+         [&](const std::string &P) { WriteFileBytes(P, Valid + Valid.substr(0, 623)); }},
+        {"a missing file", [](const std::string &) {}},
+        {"a read-only file",
+         [&](const std::string &P) {
+             WriteFileBytes(P, Valid);
+             ASSERT_EQ(chmod(P.c_str(), 0444), 0);
+         }},
+        {"a directory", [](const std::string &P) { std::filesystem::create_directory(P); }},
+        {"a FIFO", [](const std::string &P) { ASSERT_EQ(mkfifo(P.c_str(), 0666), 0); }},
+        {"more users than a list holds", [&](const std::string &P) { WriteFileBytes(P, Full); }},
+    };
+    int N = 0;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        const std::string Path = Dir.File("case" + std::to_string(N++) + ".brv");
+        Case.Make(Path);
+        Messages.clear();
+        Users.Clear();
+        AddUser("left over");
+        Document.HasFileName = true;
+        Document.CurrentFileName = "before.brv";
+
+        Users.LoadFromFile(Path, Document);
+        EXPECT_EQ(Messages, (std::vector<std::string> {"Error while opening the file " + Path}));
+        EXPECT_EQ(Users.Count(), 0);
+        EXPECT_EQ(Document.CurrentFileName, "<No Name>");
+        EXPECT_FALSE(Document.HasFileName);
+    }
+}
+
+TEST_F(BrevandUsersTest, AFailedSaveLeavesTheOldFileAndTheList)
+{
+    const std::string Old = RecordBytes("Old User");
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, Old);
+    for (const char *Name : {"First", "Second", "Third"})
+        AddUser(Name);
+    const std::string Before = RecordsOf(Users);
+
+    // A file size limit makes the write fail also for root; only the new file is written.
+    rlimit Limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
+    const auto PreviousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Limit;
+    Small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    EXPECT_THROW(Users.SaveToFile(Path), EInOutError);
+    setrlimit(RLIMIT_FSIZE, &Limit);
+    std::signal(SIGXFSZ, PreviousSignal);
+    EXPECT_EQ(ReadFileBytes(Path), Old);
+    int Files = 0;
+    for ([[maybe_unused]] const auto &Entry : std::filesystem::directory_iterator(Dir.Path()))
+        ++Files;
+    EXPECT_EQ(Files, 1) << "no new file is left behind";
+
+    // A directory that is a regular file cannot hold the base, not even for root.
+    try {
+        Users.SaveToFile(Path + "/users.brv");
+        ADD_FAILURE() << "no EInOutError";
+    } catch (const EInOutError &Error) {
+        EXPECT_STRNE(Error.what(), "");
+    }
+    EXPECT_EQ(ReadFileBytes(Path), Old);
+    EXPECT_EQ(RecordsOf(Users), Before);
+    EXPECT_TRUE(Messages.empty()) << "a save reports through its exception only";
+}
+
+} // namespace

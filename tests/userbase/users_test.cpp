@@ -1,0 +1,212 @@
+#include "userbase/users.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/codepages.h"
+#include "platform/errors.h"
+#include "userbase/brevandusers.h"
+
+namespace {
+
+std::unique_ptr<TUserRecord> MakeUser(std::string_view Name)
+{
+    auto User = std::make_unique<TUserRecord>();
+    User->Name.Assign(Name);
+    return User;
+}
+
+// Distinct names that already differ in their first character, so that filling a full list
+// through Add stays quick.
+std::string NumberedName(int N)
+{
+    std::string Digits = std::to_string(N);
+    return std::string(Digits.rbegin(), Digits.rend()) + " user";
+}
+
+void ExpectListError(auto &&Call)
+{
+    try {
+        Call();
+        ADD_FAILURE() << "no EListError";
+    } catch (const EListError &Error) {
+        EXPECT_STREQ(Error.what(), "List index out of bounds");
+    }
+}
+
+std::vector<std::string> Names(const TUsers &Users)
+{
+    std::vector<std::string> Result;
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Result.emplace_back(Users.Get(I)->Name.View());
+    return Result;
+}
+
+TEST(Users, StorageGrowsBy4Then8Then16AndStopsAt16368Users)
+{
+    const struct
+    {
+        int Count, Capacity;
+    } Steps[]
+        = {{0, 0},   {1, 4},   {4, 4},   {5, 8},   {8, 8},         {9, 16},        {16, 16},
+           {17, 32}, {32, 32}, {33, 48}, {49, 64}, {16352, 16352}, {16353, 16368}, {16368, 16368}};
+    TBrevandUsers Users;
+    int N = 0;
+    for (const auto &Step : Steps) {
+        for (; N < Step.Count; ++N) {
+            auto User = MakeUser(NumberedName(N));
+            ASSERT_TRUE(Users.Add(User));
+        }
+        EXPECT_EQ(Users.Count(), Step.Count);
+        EXPECT_EQ(Users.Capacity(), Step.Capacity) << "after " << Step.Count << " users";
+    }
+
+    // The 16,369th user would need storage of 16384 entries.
+    auto Refused = MakeUser("one too many");
+    ExpectListError([&] { Users.Add(Refused); });
+    ASSERT_NE(Refused, nullptr) << "a refused record stays with the caller";
+    EXPECT_EQ(Users.Count(), 16368);
+    EXPECT_EQ(Users.Capacity(), 16368);
+    EXPECT_EQ(Users.IndexOf(Refused.get()), -1);
+    // A duplicate is refused by its name before the storage is asked to grow.
+    auto Duplicate = MakeUser(NumberedName(7));
+    EXPECT_FALSE(Users.Add(Duplicate));
+
+    // Removing makes room again; clearing gives the storage back.
+    EXPECT_EQ(Users.Remove(Users.Get(0)), 0);
+    EXPECT_TRUE(Users.Add(Refused));
+    EXPECT_EQ(Users.Count(), 16368);
+    Users.Clear();
+    EXPECT_EQ(Users.Count(), 0);
+    EXPECT_EQ(Users.Capacity(), 0);
+}
+
+TEST(Users, GetChecksTheIndex)
+{
+    TBrevandUsers Users;
+    for (const char *Name : {"C", "A", "B"}) {
+        auto User = MakeUser(Name);
+        ASSERT_TRUE(Users.Add(User));
+    }
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"C", "A", "B"})) << "Add never sorts";
+    for (const std::int16_t Index : {-1, 3, 4, 32767, -32768})
+        ExpectListError([&] { Users.Get(Index); });
+    TBrevandUsers Empty;
+    ExpectListError([&] { Empty.Get(0); });
+}
+
+TEST(Users, NamesAreUniqueWithoutRegardToCase)
+{
+    SelectCodePages({866, 1251});
+    const std::string LongName = std::string(36, 'x');
+    const struct
+    {
+        const char *Case;
+        std::string Present, Added;
+        bool Accepted;
+    } Cases[] = {
+        {"upper and lower case", "SMITH", "Smith", false},
+        {"the same name", "Smith", "Smith", false},
+        {"two empty names", "", "", false},
+        {"a trailing space", "Smith", "Smith ", true},
+        {"another letter", "Smith", "Smyth", true},
+        {"a prefix", "Smith", "Smit", true},
+        {"a character 0 ends the name", std::string("ab\0cd", 5), "AB", false},
+        {"text after a character 0", std::string("ab\0cd", 5), std::string("ab\0xy", 5), false},
+        {"Cyrillic case", "\xC8\xC2\xC0\xCD" /* ИВАН */, "\xE8\xE2\xE0\xED" /* иван */, false},
+        {"Cyrillic letters differ", "\xC8\xC2\xC0\xCD", "\xC8\xC2\xC0\xCC", true},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        TBrevandUsers Users;
+        auto First = MakeUser(Case.Present);
+        ASSERT_TRUE(Users.Add(First));
+        EXPECT_EQ(Users.NameExists(Case.Added), !Case.Accepted);
+        auto Second = MakeUser(Case.Added);
+        const TUserRecord *Raw = Second.get();
+        EXPECT_EQ(Users.Add(Second), Case.Accepted);
+        EXPECT_EQ(Users.Count(), Case.Accepted ? 2 : 1);
+        if (!Case.Accepted) {
+            EXPECT_EQ(Second.get(), Raw) << "the refused record stays with the caller";
+        }
+    }
+
+    // A length byte above the capacity counts as the capacity.
+    TBrevandUsers Users;
+    auto Damaged = MakeUser(LongName);
+    Damaged->Name.Length = 40;
+    ASSERT_TRUE(Users.Add(Damaged));
+    EXPECT_TRUE(Users.NameExists(std::string(36, 'X')));
+    EXPECT_FALSE(Users.NameExists(std::string(37, 'X')));
+    SelectCodePages({437, 1252});
+}
+
+TEST(Users, IndexOfAndRemoveGoByIdentity)
+{
+    TBrevandUsers Users;
+    std::vector<TUserRecord *> Records;
+    for (const char *Name : {"A", "B", "C"}) {
+        auto User = MakeUser(Name);
+        Records.push_back(User.get());
+        ASSERT_TRUE(Users.Add(User));
+    }
+    const TUserRecord Lookalike = *Records[1];
+    EXPECT_EQ(Users.IndexOf(&Lookalike), -1);
+    EXPECT_EQ(Users.IndexOf(Records[2]), 2);
+
+    EXPECT_EQ(Users.Remove(const_cast<TUserRecord *>(&Lookalike)), -1);
+    EXPECT_EQ(Users.Count(), 3);
+    EXPECT_EQ(Users.Remove(Records[1]), 1);
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"A", "C"}));
+    EXPECT_EQ(Users.Get(0), Records[0]);
+    EXPECT_EQ(Users.Get(1), Records[2]);
+    EXPECT_EQ(Users.IndexOf(Records[2]), 1);
+
+    TBrevandUsers Empty;
+    Empty.Clear();
+    EXPECT_EQ(Empty.Count(), 0);
+}
+
+TEST(Users, AssignFromCopiesAndTakeAllFromMoves)
+{
+    TBrevandUsers Source;
+    for (const char *Name : {"Zed", "Amy"}) {
+        auto User = MakeUser(Name);
+        ASSERT_TRUE(Source.Add(User));
+    }
+    TBrevandUsers Copy;
+    auto Old = MakeUser("old");
+    ASSERT_TRUE(Copy.Add(Old));
+    Copy.AssignFrom(Source);
+    EXPECT_EQ(Names(Copy), (std::vector<std::string> {"Zed", "Amy"}));
+    EXPECT_NE(Copy.Get(0), Source.Get(0));
+    Copy.Get(0)->Name.Assign("Changed");
+    EXPECT_EQ(Names(Source), (std::vector<std::string> {"Zed", "Amy"}));
+
+    // No name check: a list may take in a user whose name it already holds.
+    TBrevandUsers Target;
+    auto Amy = MakeUser("AMY");
+    ASSERT_TRUE(Target.Add(Amy));
+    const TUserRecord *Moved = Source.Get(1);
+    Target.TakeAllFrom(Source);
+    EXPECT_EQ(Names(Target), (std::vector<std::string> {"AMY", "Zed", "Amy"}));
+    EXPECT_EQ(Target.Get(2), Moved);
+    EXPECT_EQ(Source.Count(), 0);
+}
+
+TEST(Users, TakeAllFromBeyondTheLimitChangesNeither)
+{
+    TBrevandUsers Big;
+    TBrevandUsers Small;
+    for (int N = 0; N < 16368; ++N) {
+        auto User = MakeUser(NumberedName(N));
+        ASSERT_TRUE(Big.Add(User));
+    }
+    auto User = MakeUser("extra");
+    ASSERT_TRUE(Small.Add(User));
+    ExpectListError([&] { Small.TakeAllFrom(Big); });
+    EXPECT_EQ(Small.Count(), 1);
+    EXPECT_EQ(Big.Count(), 16368);
+}
+
+} // namespace
