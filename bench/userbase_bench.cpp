@@ -87,7 +87,19 @@ struct TFixture
 
 TFixture *Fixture = nullptr;
 
+// A plain reader needs memory for what it reads, as the loader does: a fresh buffer a read.
 void BM_PlainRead(benchmark::State &State)
+{
+    for (auto _ : State) {
+        std::string Buffer(Fixture->Image.size(), '\0');
+        TFixture::ReadPlain(Fixture->BasePath, Buffer);
+        benchmark::DoNotOptimize(Buffer.data());
+    }
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
+}
+
+// The same into one buffer that stays mapped and cached: the kernel's copy alone.
+void BM_PlainReadWarm(benchmark::State &State)
 {
     std::string Buffer(Fixture->Image.size(), '\0');
     for (auto _ : State) {
@@ -135,6 +147,7 @@ void BM_SaveToFile(benchmark::State &State)
 }
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainReadWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -184,6 +197,8 @@ int main(int argc, char **argv)
     std::printf("\n%d users, %zu bytes in %s\n", UserCount, Instance.Image.size(),
                 Instance.Dir.c_str());
     PrintRatio(Reporter, "LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 2);
+    PrintRatio(Reporter, "LoadFromFile / plain read, warm buffer", "BM_LoadFromFile",
+               "BM_PlainReadWarm", 2);
     PrintRatio(Reporter, "SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);
     PrintRatio(Reporter, "SaveToFile / plain write + fsync", "BM_SaveToFile", "BM_PlainWriteFsync",
                3);

@@ -1,0 +1,807 @@
+#include "platform/inifile.h"
+
+#include "platform/errors.h"
+#include "platform/inifile_internal.h"
+#include "platform/safefile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <limits>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::size_t MaxValueLength = 255;
+// Line numbers are 32-bit; a text with more lines than this is treated as unreadable.
+constexpr std::size_t MaxLines = std::numeric_limits<std::int32_t>::max() / 2;
+
+constexpr std::array<unsigned char, 256> MakeFoldTable()
+{
+    std::array<unsigned char, 256> Table {};
+    for (int C = 0; C < 256; ++C)
+        Table[C] = static_cast<unsigned char>(C >= 'A' && C <= 'Z' ? C + ('a' - 'A') : C);
+    return Table;
+}
+constexpr std::array<unsigned char, 256> Fold = MakeFoldTable();
+
+unsigned char Folded(char C)
+{
+    return Fold[static_cast<unsigned char>(C)];
+}
+
+bool IsBlank(char C)
+{
+    return C == ' ' || C == '\t';
+}
+
+std::string_view Trim(std::string_view S)
+{
+    while (!S.empty() && IsBlank(S.front()))
+        S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back()))
+        S.remove_suffix(1);
+    return S;
+}
+
+bool EqualNoCase(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (std::size_t I = 0; I < A.size(); ++I)
+        if (A[I] != B[I] && Folded(A[I]) != Folded(B[I]))
+            return false;
+    return true;
+}
+
+// Eight bytes at a time, with bit 5 set in every byte: names that are equal without regard to
+// letter case hash alike ('@' and '`' do too, which costs a comparison, not a wrong answer).
+std::uint32_t HashNoCase(std::string_view S)
+{
+    constexpr std::uint64_t Multiplier = 0x9e3779b97f4a7c15u;
+    constexpr std::uint64_t Bit5 = 0x2020202020202020u;
+    std::uint64_t H = S.size() * Multiplier;
+    const char *P = S.data();
+    std::size_t Left = S.size();
+    while (Left >= 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, P, 8);
+        H = (H ^ (Word | Bit5)) * Multiplier;
+        H ^= H >> 32;
+        P += 8;
+        Left -= 8;
+    }
+    if (Left > 0) {
+        std::uint64_t Word = 0;
+        for (std::size_t I = 0; I < Left; ++I)
+            Word |= static_cast<std::uint64_t>(static_cast<unsigned char>(P[I]) | 0x20u) << (8 * I);
+        H = (H ^ Word) * Multiplier;
+        H ^= H >> 32;
+    }
+    H ^= H >> 29;
+    H *= 0xbf58476d1ce4e5b9u;
+    H ^= H >> 32;
+    return static_cast<std::uint32_t>(H);
+}
+
+// Text that goes into a line ends at the first line break or NUL: a value must not add lines
+// to the file, and the old profile functions took C strings.
+std::string_view LineSafe(std::string_view S)
+{
+    const std::size_t End = S.find_first_of(std::string_view("\r\n\0", 3));
+    return End == std::string_view::npos ? S : S.substr(0, End);
+}
+
+bool IsHexDigit(char C)
+{
+    return (C >= '0' && C <= '9') || (Folded(C) >= 'a' && Folded(C) <= 'f');
+}
+
+bool ParseInteger(std::string_view V, std::int32_t &Result)
+{
+    if (V.size() > 2 && V[0] == '0' && Folded(V[1]) == 'x') {
+        const std::string_view Digits = V.substr(2);
+        if (Digits.size() > 8 || !std::all_of(Digits.begin(), Digits.end(), IsHexDigit))
+            return false;
+        std::uint32_t Bits = 0;
+        for (char C : Digits)
+            Bits
+                = Bits * 16 + static_cast<std::uint32_t>(C <= '9' ? C - '0' : Folded(C) - 'a' + 10);
+        Result = static_cast<std::int32_t>(Bits);
+        return true;
+    }
+    bool Negative = false;
+    if (!V.empty() && (V[0] == '+' || V[0] == '-')) {
+        Negative = V[0] == '-';
+        V.remove_prefix(1);
+    }
+    if (V.empty())
+        return false;
+    const std::int64_t Limit = Negative ? std::int64_t {1} << 31 : (std::int64_t {1} << 31) - 1;
+    std::int64_t Magnitude = 0;
+    for (char C : V) {
+        if (C < '0' || C > '9')
+            return false;
+        Magnitude = Magnitude * 10 + (C - '0');
+        if (Magnitude > Limit)
+            return false;
+    }
+    Result = static_cast<std::int32_t>(Negative ? -Magnitude : Magnitude);
+    return true;
+}
+
+// Open addressing over 32-bit hashes and section numbers: one allocation for all sections of a
+// file instead of a node per section.
+class TIndex
+{
+public:
+    void Clear(std::size_t Expected)
+    {
+        std::size_t Size = 16;
+        while (Size * 7 < Expected * 10)
+            Size *= 2;
+        Slots_.assign(Size, TSlot {});
+        Used_ = 0;
+    }
+
+    template<typename TMatch> std::int32_t Find(std::uint32_t Hash, TMatch Match) const
+    {
+        const std::size_t Mask = Slots_.size() - 1;
+        for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+            const TSlot &Slot = Slots_[I];
+            if (Slot.Value < 0)
+                return -1;
+            if (Slot.Hash == Hash && Match(Slot.Value))
+                return Slot.Value;
+        }
+    }
+
+    // The caller has made sure that no entry matches.
+    void Add(std::uint32_t Hash, std::int32_t Value)
+    {
+        if ((Used_ + 1) * 10 > Slots_.size() * 7)
+            Grow();
+        Place(Hash, Value);
+        ++Used_;
+    }
+
+private:
+    struct TSlot
+    {
+        std::uint32_t Hash = 0;
+        std::int32_t Value = -1; // -1: empty
+    };
+
+    void Place(std::uint32_t Hash, std::int32_t Value)
+    {
+        const std::size_t Mask = Slots_.size() - 1;
+        std::size_t I = Hash & Mask;
+        while (Slots_[I].Value >= 0)
+            I = (I + 1) & Mask;
+        Slots_[I] = {Hash, Value};
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> Old(Slots_.size() * 2);
+        Old.swap(Slots_);
+        for (const TSlot &Slot : Old)
+            if (Slot.Value >= 0)
+                Place(Slot.Hash, Slot.Value);
+    }
+
+    std::vector<TSlot> Slots_ = std::vector<TSlot>(16);
+    std::size_t Used_ = 0;
+};
+
+enum class TLineKind : std::uint8_t { Other, Section, Key };
+
+struct TLine
+{
+    std::string_view Text; // without its line break
+    std::int32_t Next = -1; // the following line in file order, -1 for the last
+    std::int32_t Section = -1; // the section the line belongs to, -1 before the first
+    std::int32_t Owned = -1; // text held in TDocument::OwnedTexts, -1: in the file's buffer
+    std::uint32_t NameBegin = 0; // the trimmed section name or key within Text
+    std::uint32_t NameLength = 0;
+    std::uint32_t Equals = 0; // position of the first '=' of a key line
+    TLineKind Kind = TLineKind::Other;
+    bool CarriageReturn = false; // the line break is CR LF
+    bool LoneCarriageReturn = false; // the file ends in this line and a CR without LF
+    bool LineFeed = true; // false only for a last line without a break, as the file had it
+    bool Indexed = false; // a key line in its section's key table (the first of its name)
+
+    std::string_view Name() const { return Text.substr(NameBegin, NameLength); }
+};
+
+// One slot of a section's key table; the tables of all sections share one vector, and the
+// table of a section is built right after its lines were read, while they are in the cache.
+struct TKeySlot
+{
+    std::uint32_t Hash = 0;
+    std::int32_t Line = -1; // -1: empty
+};
+
+struct TSection
+{
+    std::string_view Name;
+    std::int32_t Header = -1;
+    std::int32_t Anchor = -1; // the last key line, or the header: new keys go after it
+    bool Erased = false;
+    bool Indexed = false; // the first section of its name, the one reads and writes use
+    std::size_t Slots = 0; // its key table in TDocument::KeySlots
+    std::size_t SlotCount = 0; // a power of two, or 0 before the table is built
+    std::size_t KeyCount = 0;
+};
+
+void Classify(TLine &Line)
+{
+    Line.Kind = TLineKind::Other;
+    const std::string_view Text = Line.Text;
+    if (Text.size() > std::numeric_limits<std::uint32_t>::max())
+        return;
+    const std::string_view Trimmed = Trim(Text);
+    if (Trimmed.empty() || Trimmed[0] == ';' || Trimmed[0] == '#')
+        return;
+    if (Trimmed[0] == '[') {
+        const std::size_t Close = Trimmed.find(']');
+        if (Close != std::string_view::npos) {
+            const std::string_view Name = Trim(Trimmed.substr(1, Close - 1));
+            Line.Kind = TLineKind::Section;
+            Line.NameBegin = static_cast<std::uint32_t>(Name.data() - Text.data());
+            Line.NameLength = static_cast<std::uint32_t>(Name.size());
+            return;
+        }
+    }
+    const std::size_t Equals = Text.find('=');
+    if (Equals == std::string_view::npos)
+        return;
+    const std::string_view Key = Trim(Text.substr(0, Equals));
+    if (Key.empty())
+        return;
+    Line.Kind = TLineKind::Key;
+    Line.NameBegin = static_cast<std::uint32_t>(Key.data() - Text.data());
+    Line.NameLength = static_cast<std::uint32_t>(Key.size());
+    Line.Equals = static_cast<std::uint32_t>(Equals);
+}
+
+} // namespace
+
+// The file's lines in a linked list over one vector, so that a key inserted into the middle
+// of a large file costs as much as one at its end. Unchanged lines are views into Buffer.
+struct TIniFile::TDocument
+{
+    std::string Buffer;
+    bool BufferIsFile = true; // Buffer holds the file's bytes (not a re-parsed rendering)
+    bool Unreadable = false; // the file exists but could not be read: never overwrite it
+    bool Parsed = false;
+    bool Changed = false;
+    bool CrLf = false;
+
+    std::vector<TLine> Lines;
+    std::deque<std::string> OwnedTexts; // deque: elements never move, views stay valid
+    std::vector<TSection> Sections;
+    TIndex SectionIndex; // the indexed section of each name
+    std::vector<TKeySlot> KeySlots;
+    std::vector<std::int32_t> Scratch; // the key lines of the section being indexed
+    std::int32_t Current = -1; // the section being indexed
+    std::int32_t Head = -1;
+    std::int32_t Tail = -1;
+    std::int32_t LastSection = -1; // the section found last: reads come in runs per section
+    std::int32_t LastKey = -1; // the key line found last
+
+    void Parse();
+    void Reindex();
+    void BeginIndex(std::size_t ExpectedSections, std::size_t ExpectedKeys);
+    void IndexLine(std::int32_t Index);
+    void CloseSection();
+    void Reparse();
+    std::string Render() const;
+
+    TLine &LineAt(std::int32_t Index) { return Lines[static_cast<std::size_t>(Index)]; }
+    const TLine &LineAt(std::int32_t Index) const { return Lines[static_cast<std::size_t>(Index)]; }
+    TSection &SectionAt(std::int32_t Index) { return Sections[static_cast<std::size_t>(Index)]; }
+
+    std::int32_t FindSection(std::string_view Name, std::uint32_t Hash) const
+    {
+        return SectionIndex.Find(Hash, [&](std::int32_t S) {
+            return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name, Name);
+        });
+    }
+
+    std::int32_t FindSection(std::string_view Name)
+    {
+        if (LastSection >= 0 && EqualNoCase(SectionAt(LastSection).Name, Name))
+            return LastSection;
+        const std::int32_t Found = FindSection(Name, HashNoCase(Name));
+        if (Found >= 0)
+            LastSection = Found;
+        return Found;
+    }
+
+    std::int32_t FindKey(std::int32_t Section, std::string_view Key)
+    {
+        // Reads and writes mostly walk the keys of a section in file order: try the line after
+        // the last one found before hashing.
+        const std::int32_t Guess = LastKey >= 0 && LineAt(LastKey).Section == Section
+            ? LineAt(LastKey).Next
+            : LineAt(SectionAt(Section).Header).Next;
+        if (Guess >= 0) {
+            const TLine &Line = LineAt(Guess);
+            if (Line.Indexed && Line.Section == Section && EqualNoCase(Line.Name(), Key))
+                return LastKey = Guess;
+        }
+        const std::int32_t Found = FindKey(Section, Key, HashNoCase(Key));
+        if (Found >= 0)
+            LastKey = Found;
+        return Found;
+    }
+    std::int32_t FindKey(std::int32_t Section, std::string_view Key, std::uint32_t Hash) const
+    {
+        const TSection &S = Sections[static_cast<std::size_t>(Section)];
+        if (S.SlotCount == 0)
+            return -1;
+        const std::size_t Mask = S.SlotCount - 1;
+        for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+            const TKeySlot &Slot = KeySlots[S.Slots + I];
+            if (Slot.Line < 0)
+                return -1;
+            if (Slot.Hash == Hash && EqualNoCase(LineAt(Slot.Line).Name(), Key))
+                return Slot.Line;
+        }
+    }
+
+    void BuildKeyTable(std::int32_t Section, std::size_t Keys);
+    // Adds a key line that no earlier line of the section names; the caller has checked.
+    void AddKey(std::int32_t Section, std::int32_t Line, std::uint32_t Hash);
+
+    std::int32_t InsertLine(std::int32_t After, std::string Text, std::int32_t Section);
+    void SetLineText(std::int32_t Index, std::string Text);
+    void Write(std::string_view Section, std::string_view Key, std::string_view Value);
+    void Erase(std::string_view Section);
+};
+
+void TIniFile::TDocument::Parse()
+{
+    Lines.clear();
+    OwnedTexts.clear();
+    Sections.clear();
+    Head = Tail = -1;
+    CrLf = false;
+    Parsed = true;
+
+    const std::string_view All = Buffer;
+    // One exact reservation; memchr, unlike std::count, runs many bytes at a time.
+    std::size_t Count = 1;
+    for (const char *P = All.data(), *End = P + All.size();
+         (P = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
+         ++P)
+        ++Count;
+    if (Count > MaxLines) {
+        Unreadable = true;
+        Buffer.clear();
+        BeginIndex(0, 0);
+        return;
+    }
+    Lines.reserve(Count);
+    BeginIndex(Count / 16, Count);
+    bool FirstBreak = true;
+    std::int32_t Current = -1;
+    std::size_t Pos = 0;
+    while (Pos < All.size()) {
+        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
+        const std::size_t End = Break
+            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
+            : All.size();
+        const auto Index = static_cast<std::int32_t>(Lines.size());
+        TLine &Line = Lines.emplace_back();
+        std::size_t ContentEnd = End;
+        if (ContentEnd > Pos && All[ContentEnd - 1] == '\r') {
+            --ContentEnd;
+            Line.CarriageReturn = true;
+        }
+        if (Break && FirstBreak) {
+            CrLf = Line.CarriageReturn;
+            FirstBreak = false;
+        }
+        Line.Text = All.substr(Pos, ContentEnd - Pos);
+        Line.LoneCarriageReturn = Line.CarriageReturn && !Break;
+        Line.LineFeed = Break != nullptr;
+        Classify(Line);
+        if (Line.Kind == TLineKind::Section) {
+            Current = static_cast<std::int32_t>(Sections.size());
+            Sections.push_back({Line.Name(), Index, Index});
+        }
+        Line.Section = Current;
+        Line.Next = Index + 1;
+        IndexLine(Index);
+        Pos = End + 1;
+    }
+    if (!Lines.empty()) {
+        Lines.back().Next = -1;
+        Head = 0;
+        Tail = static_cast<std::int32_t>(Lines.size()) - 1;
+    }
+    CloseSection();
+}
+
+// The section index and the key tables are built from the lines in file order: the first
+// section of a name and the first key of a name within it win.
+void TIniFile::TDocument::BeginIndex(std::size_t ExpectedSections, std::size_t ExpectedKeys)
+{
+    SectionIndex.Clear(ExpectedSections);
+    KeySlots.clear();
+    KeySlots.reserve(ExpectedKeys * 2 + 16);
+    LastSection = LastKey = -1;
+    Current = -1;
+    Scratch.clear();
+}
+
+void TIniFile::TDocument::IndexLine(std::int32_t Index)
+{
+    TLine &Line = LineAt(Index);
+    Line.Indexed = false;
+    if (Line.Kind == TLineKind::Section) {
+        CloseSection();
+        Current = Line.Section;
+        TSection &Section = SectionAt(Current);
+        Section.Anchor = Index;
+        Section.SlotCount = Section.KeyCount = 0;
+        const std::uint32_t Hash = HashNoCase(Section.Name);
+        Section.Indexed = FindSection(Section.Name, Hash) < 0;
+        if (Section.Indexed)
+            SectionIndex.Add(Hash, Current);
+    } else if (Line.Kind == TLineKind::Key && Current >= 0) {
+        SectionAt(Current).Anchor = Index;
+        Scratch.push_back(Index);
+    }
+}
+
+void TIniFile::TDocument::CloseSection()
+{
+    if (Current >= 0 && SectionAt(Current).Indexed)
+        BuildKeyTable(Current, Scratch.size());
+    Scratch.clear();
+}
+
+void TIniFile::TDocument::Reindex()
+{
+    BeginIndex(Sections.size(), Lines.size());
+    for (std::int32_t I = Head; I >= 0; I = LineAt(I).Next)
+        IndexLine(I);
+    CloseSection();
+}
+
+void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
+{
+    std::size_t Size = 4;
+    while (Size * 3 < Keys * 4 + 4)
+        Size *= 2;
+    TSection &S = SectionAt(Section);
+    S.Slots = KeySlots.size();
+    S.SlotCount = Size;
+    S.KeyCount = 0;
+    KeySlots.resize(KeySlots.size() + Size);
+    for (std::int32_t Line : Scratch) {
+        const std::uint32_t Hash = HashNoCase(LineAt(Line).Name());
+        if (FindKey(Section, LineAt(Line).Name(), Hash) < 0)
+            AddKey(Section, Line, Hash);
+    }
+}
+
+void TIniFile::TDocument::AddKey(std::int32_t Section, std::int32_t Line, std::uint32_t Hash)
+{
+    TSection &S = SectionAt(Section);
+    if ((S.KeyCount + 1) * 4 > S.SlotCount * 3) {
+        // Move the table to the end of the shared vector at twice the size.
+        Scratch.clear();
+        for (std::size_t I = 0; I < S.SlotCount; ++I)
+            if (KeySlots[S.Slots + I].Line >= 0)
+                Scratch.push_back(KeySlots[S.Slots + I].Line);
+        Scratch.push_back(Line);
+        BuildKeyTable(Section, Scratch.size());
+        return;
+    }
+    const std::size_t Mask = S.SlotCount - 1;
+    std::size_t I = Hash & Mask;
+    while (KeySlots[S.Slots + I].Line >= 0)
+        I = (I + 1) & Mask;
+    KeySlots[S.Slots + I] = {Hash, Line};
+    LineAt(Line).Indexed = true;
+    ++S.KeyCount;
+}
+
+// A write whose line reads back otherwise than meant (a key "[a" given the value "b]" turns
+// into a section header): parse the whole text again so memory matches the file.
+void TIniFile::TDocument::Reparse()
+{
+    Buffer = Render();
+    BufferIsFile = false;
+    Parse();
+}
+
+std::string TIniFile::TDocument::Render() const
+{
+    std::size_t Size = 0;
+    for (std::int32_t I = Head; I >= 0; I = LineAt(I).Next)
+        Size += LineAt(I).Text.size() + 2;
+    std::string Out(Size, '\0');
+    char *P = Out.data();
+    for (std::int32_t I = Head; I >= 0;) {
+        const TLine &Line = LineAt(I);
+        if (!Line.Text.empty())
+            std::memcpy(P, Line.Text.data(), Line.Text.size());
+        P += Line.Text.size();
+        const bool Break = Line.LineFeed || Line.Next >= 0;
+        if (Line.CarriageReturn && (Break || Line.LoneCarriageReturn))
+            *P++ = '\r';
+        if (Break)
+            *P++ = '\n';
+        I = Line.Next;
+    }
+    Out.resize(static_cast<std::size_t>(P - Out.data()));
+    return Out;
+}
+
+std::int32_t TIniFile::TDocument::InsertLine(std::int32_t After, std::string Text,
+                                             std::int32_t Section)
+{
+    const auto Index = static_cast<std::int32_t>(Lines.size());
+    TLine Line;
+    Line.Owned = static_cast<std::int32_t>(OwnedTexts.size());
+    OwnedTexts.push_back(std::move(Text));
+    Line.Text = OwnedTexts.back();
+    Line.Section = Section;
+    Line.CarriageReturn = CrLf;
+    Classify(Line);
+    if (After < 0) {
+        Line.Next = Head;
+        Head = Index;
+        if (Tail < 0)
+            Tail = Index;
+    } else {
+        TLine &Previous = LineAt(After);
+        // A last line without a break gets one in the file's style and hands the lack on.
+        if (!Previous.LineFeed) {
+            Previous.CarriageReturn = Previous.CarriageReturn || CrLf;
+            Previous.LineFeed = true;
+            Line.LineFeed = false;
+        }
+        Line.Next = Previous.Next;
+        Previous.Next = Index;
+        if (After == Tail)
+            Tail = Index;
+    }
+    Lines.push_back(Line);
+    return Index;
+}
+
+void TIniFile::TDocument::SetLineText(std::int32_t Index, std::string Text)
+{
+    TLine &Line = LineAt(Index);
+    if (Line.Owned < 0) {
+        Line.Owned = static_cast<std::int32_t>(OwnedTexts.size());
+        OwnedTexts.push_back(std::move(Text));
+    } else {
+        OwnedTexts[static_cast<std::size_t>(Line.Owned)] = std::move(Text);
+    }
+    Line.Text = OwnedTexts[static_cast<std::size_t>(Line.Owned)];
+    Classify(Line);
+}
+
+void TIniFile::TDocument::Write(std::string_view SectionName, std::string_view KeyName,
+                                std::string_view Value)
+{
+    SectionName = LineSafe(SectionName);
+    KeyName = LineSafe(KeyName);
+    Value = LineSafe(Value);
+
+    auto KeyLine = [&](std::string_view Key) {
+        std::string Text;
+        Text.reserve(Key.size() + 1 + Value.size());
+        Text.append(Key).append(1, '=').append(Value);
+        return Text;
+    };
+    auto IsKey = [&](std::int32_t Index) {
+        const TLine &Line = LineAt(Index);
+        return Line.Kind == TLineKind::Key && EqualNoCase(Line.Name(), KeyName);
+    };
+
+    std::int32_t Section = FindSection(SectionName);
+    if (Section >= 0) {
+        const std::int32_t Existing = FindKey(Section, KeyName);
+        if (Existing >= 0) {
+            std::string Text = KeyLine(LineAt(Existing).Name());
+            if (Text == LineAt(Existing).Text)
+                return;
+            Changed = true;
+            SetLineText(Existing, std::move(Text));
+            if (!IsKey(Existing))
+                Reparse();
+            return;
+        }
+        Changed = true;
+        const std::int32_t Added = InsertLine(SectionAt(Section).Anchor, KeyLine(KeyName), Section);
+        if (!IsKey(Added)) {
+            Reparse();
+            return;
+        }
+        SectionAt(Section).Anchor = Added;
+        AddKey(Section, Added, HashNoCase(KeyName));
+        return;
+    }
+
+    Changed = true;
+    std::int32_t After = Tail;
+    if (After >= 0 && !Trim(LineAt(After).Text).empty())
+        After = InsertLine(After, std::string(), LineAt(After).Section);
+    Section = static_cast<std::int32_t>(Sections.size());
+    std::string Header;
+    Header.reserve(SectionName.size() + 2);
+    Header.append(1, '[').append(SectionName).append(1, ']');
+    const std::int32_t HeaderLine = InsertLine(After, std::move(Header), Section);
+    Sections.push_back({LineAt(HeaderLine).Name(), HeaderLine, HeaderLine});
+    const std::int32_t Added = InsertLine(HeaderLine, KeyLine(KeyName), Section);
+    if (LineAt(HeaderLine).Kind != TLineKind::Section
+        || !EqualNoCase(SectionAt(Section).Name, SectionName) || !IsKey(Added)) {
+        Reparse();
+        return;
+    }
+    SectionAt(Section).Anchor = Added;
+    SectionAt(Section).Indexed = true;
+    SectionIndex.Add(HashNoCase(SectionName), Section);
+    Scratch.assign(1, Added);
+    BuildKeyTable(Section, 1);
+}
+
+void TIniFile::TDocument::Erase(std::string_view Name)
+{
+    bool Any = false;
+    for (TSection &Section : Sections)
+        if (!Section.Erased && EqualNoCase(Section.Name, Name))
+            Section.Erased = Any = true;
+    if (!Any)
+        return;
+    Changed = true;
+    std::int32_t Previous = -1;
+    std::int32_t I = Head;
+    Head = -1;
+    while (I >= 0) {
+        TLine &Line = LineAt(I);
+        const std::int32_t Next = Line.Next;
+        if (Line.Section < 0 || !SectionAt(Line.Section).Erased) {
+            if (Previous < 0)
+                Head = I;
+            else
+                LineAt(Previous).Next = I;
+            Previous = I;
+        }
+        I = Next;
+    }
+    if (Previous >= 0)
+        LineAt(Previous).Next = -1;
+    Tail = Previous;
+    Reindex();
+}
+
+TIniFile::TIniFile(std::string FileName)
+    : FileName_(std::move(FileName))
+{ }
+
+TIniFile::~TIniFile() = default;
+
+TIniFile::TDocument &TIniFile::Document()
+{
+    if (!Document_) {
+        Document_ = std::make_unique<TDocument>();
+        struct stat Status;
+        const bool Missing
+            = stat(FileName_.c_str(), &Status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+        if (!Missing) {
+            try {
+                Document_->Buffer = ReadWholeFile(FileName_);
+            } catch (const EInOutError &) {
+                // Reads give their defaults; UpdateFile refuses to replace what it never saw.
+                Document_->Unreadable = true;
+            }
+        }
+    }
+    if (!Document_->Parsed)
+        Document_->Parse();
+    return *Document_;
+}
+
+std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
+                                 std::string_view Default)
+{
+    TDocument &D = Document();
+    const std::int32_t S = D.FindSection(Section);
+    const std::int32_t K = S < 0 ? -1 : D.FindKey(S, Key);
+    if (K < 0)
+        return std::string(Default);
+    const TLine &Line = D.LineAt(K);
+    const std::string_view Value = Trim(Line.Text.substr(Line.Equals + 1));
+    return std::string(Value.substr(0, MaxValueLength));
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Key,
+                                   std::int32_t Default)
+{
+    std::int32_t Result = Default;
+    if (!ParseInteger(ReadString(Section, Key, {}), Result))
+        return Default;
+    return Result;
+}
+
+bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default)
+{
+    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+bool TIniFile::SectionExists(std::string_view Section)
+{
+    return Document().FindSection(Section) >= 0;
+}
+
+bool TIniFile::ValueExists(std::string_view Section, std::string_view Key)
+{
+    TDocument &D = Document();
+    const std::int32_t S = D.FindSection(Section);
+    return S >= 0 && D.FindKey(S, Key) >= 0;
+}
+
+void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::string_view Value)
+{
+    Document().Write(Section, Key, Value);
+}
+
+void TIniFile::WriteInteger(std::string_view Section, std::string_view Key, std::int32_t Value)
+{
+    WriteString(Section, Key, std::to_string(Value));
+}
+
+void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Value)
+{
+    WriteString(Section, Key, Value ? "1" : "0");
+}
+
+void TIniFile::EraseSection(std::string_view Section)
+{
+    Document().Erase(Section);
+}
+
+void TIniFile::UpdateFile()
+{
+    if (!Document_ || !Document_->Changed)
+        return;
+    TDocument &D = *Document_;
+    std::string Text = D.Render();
+    if (D.Unreadable)
+        throw EIniFileError("Unable to write to " + FileName_);
+    if (!(D.BufferIsFile && Text == D.Buffer)) {
+        try {
+            ReplaceFileContents(FileName_, Text);
+        } catch (const std::exception &) {
+            throw EIniFileError("Unable to write to " + FileName_);
+        }
+    }
+    // The file now holds Text; parse it again only if it is used again.
+    D.Buffer = std::move(Text);
+    D.BufferIsFile = true;
+    D.Parsed = false;
+    D.Changed = false;
+}
+
+void TIniFileAccess::SetText(TIniFile &Ini, std::string Text)
+{
+    Ini.Document_ = std::make_unique<TIniFile::TDocument>();
+    Ini.Document_->Buffer = std::move(Text);
+}
+
+std::string TIniFileAccess::Text(TIniFile &Ini)
+{
+    return Ini.Document().Render();
+}

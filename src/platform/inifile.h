@@ -19,7 +19,9 @@
 //
 // Opening reads nothing. The file is parsed once, at the first read or write, and written
 // once, by UpdateFile, through the safe replacement of safefile.h. Values are bytes: the INI
-// layer converts no character set.
+// layer converts no character set. A written name or value ends at its first CR, LF or NUL, so
+// that no write adds lines. A missing file reads as empty; a file that exists but cannot be
+// read gives the defaults and is never overwritten.
 class TIniFile
 {
 public:
@@ -34,8 +36,7 @@ public:
                            std::string_view Default);
     // Decimal with an optional sign, or "0x"/"0X" and up to eight hex digits (taken as a 32-bit
     // pattern); an empty value, any other text or a decimal outside 32 bits gives Default.
-    std::int32_t ReadInteger(std::string_view Section, std::string_view Key,
-                             std::int32_t Default);
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Key, std::int32_t Default);
     // An integer read with the default 1 or 0; any non-zero value is true.
     bool ReadBool(std::string_view Section, std::string_view Key, bool Default);
     bool SectionExists(std::string_view Section);
@@ -52,6 +53,7 @@ public:
     void UpdateFile();
 
 private:
+    friend struct TIniFileAccess;
     struct TDocument;
     TDocument &Document();
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/inifile.h"
+
+#include <string>
+
+// The INI text without its file, for the fuzz target and the tests of the parser.
+struct TIniFileAccess
+{
+    // Makes Ini hold Text as if it had been read from its file, with nothing changed yet.
+    static void SetText(TIniFile &Ini, std::string Text);
+    // The text that UpdateFile would write.
+    static std::string Text(TIniFile &Ini);
+};

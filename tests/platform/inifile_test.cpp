@@ -1,0 +1,405 @@
+#include "platform/errors.h"
+#include "platform/inifile.h"
+
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct TReadCase
+{
+    const char *Name;
+    std::string Text;
+    const char *Section;
+    const char *Key;
+    const char *Default;
+    std::string Expected;
+};
+
+TEST(IniFileRead, ReadString)
+{
+    const std::string Long(300, 'x');
+    const TReadCase Cases[] = {
+        {"plain", "[Sorting]\nCount=3\n", "Sorting", "Count", "d", "3"},
+        {"letter case", "[SoRtInG]\ncOuNt=3\n", "sorting", "COUNT", "d", "3"},
+        {"blanks around key and value", "[S]\n \t Key \t=\t  a b  \t\n", "S", "Key", "d", "a b"},
+        {"blanks around header", "  [ S ]  trailing text\nk=v\n", "S", "k", "d", "v"},
+        {"missing section", "[S]\nk=v\n", "T", "k", "d", "d"},
+        {"missing key", "[S]\nk=v\n", "S", "j", "d", "d"},
+        {"missing file content", "", "S", "k", "d", "d"},
+        {"comments skipped", "[S]\n;k=1\n  #k=2\nk=3\n", "S", "k", "d", "3"},
+        {"commented key only", "[S]\n;k=1\n", "S", "k", "d", "d"},
+        {"first section wins", "[S]\nk=1\n[s]\nk=2\nj=5\n", "S", "k", "d", "1"},
+        {"keys of a later twin ignored", "[S]\nk=1\n[s]\nk=2\nj=5\n", "S", "j", "d", "d"},
+        {"first key wins", "[S]\nk=1\nK=2\n", "S", "k", "d", "1"},
+        {"keys before any section", "k=1\n[S]\n", "S", "k", "d", "d"},
+        {"value holds '='", "[S]\nk=a=b\n", "S", "k", "d", "a=b"},
+        {"empty value is not missing", "[S]\nk=  \n", "S", "k", "d", ""},
+        {"cut to 255", "[S]\nk=" + Long + "\n", "S", "k", "d", std::string(255, 'x')},
+        {"CRLF", "[S]\r\nk= v \r\nj=w\r\n", "S", "k", "d", "v"},
+        {"no newline at the end", "[S]\nk=1", "S", "k", "d", "1"},
+        {"header without ']'", "[S]\n[T\nk=1\n", "S", "k", "d", "1"},
+        {"no section from a header without ']'", "[S]\n[T\nk=1\n", "T", "k", "d", "d"},
+        {"line without '='", "[S]\nk\nk=2\n", "S", "k", "d", "2"},
+        {"empty key", "[S]\n =5\n", "S", "", "d", "d"},
+        {"bytes kept", "[S]\nk=a\0b\xff\n"s, "S", "k", "d", "a\0b\xff"s},
+        {"empty section name", "[]\nk=1\n", "", "k", "d", "1"},
+    };
+    TTempDir Dir;
+    for (const TReadCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Path = Dir.File("read.ini");
+        WriteFileBytes(Path, Case.Text);
+        TIniFile Ini(Path);
+        EXPECT_EQ(Ini.ReadString(Case.Section, Case.Key, Case.Default), Case.Expected);
+        EXPECT_EQ(Ini.ValueExists(Case.Section, Case.Key), Case.Expected != Case.Default);
+    }
+}
+
+TEST(IniFileRead, ReadIntegerAndBool)
+{
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        const char *Value;
+        std::int32_t Expected; // with the default 7
+    } Cases[] = {
+        {"42", 42},
+        {"-42", -42},
+        {"+42", 42},
+        {" \t12 ", 12},
+        {"00012", 12},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"0x00000003", 3},
+        {"0xFFFFFFFF", -1},
+        {"0x80000000", Min},
+        {"2147483647", Max},
+        {"-2147483648", Min},
+        {"2147483648", 7},
+        {"-2147483649", 7},
+        {"99999999999999999999", 7},
+        {"0x123456789", 7},
+        {"0x", 7},
+        {"0xG", 7},
+        {"0x-1", 7},
+        {"", 7},
+        {"abc", 7},
+        {"12abc", 7},
+        {"1 2", 7},
+        {"-", 7},
+        {"+-1", 7},
+        {"--1", 7},
+        {"1.5", 7},
+    };
+    TTempDir Dir;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Value);
+        WriteFileBytes(Dir.File("int.ini"), "[S]\nk="s + Case.Value + "\n");
+        TIniFile Ini(Dir.File("int.ini"));
+        EXPECT_EQ(Ini.ReadInteger("S", "k", 7), Case.Expected);
+        EXPECT_EQ(Ini.ReadBool("S", "k", true), Case.Expected == 7 || Case.Expected != 0);
+        EXPECT_EQ(Ini.ReadBool("S", "k", false), Case.Expected != 7 && Case.Expected != 0);
+    }
+    TIniFile Ini(Dir.File("int.ini"));
+    EXPECT_EQ(Ini.ReadInteger("S", "missing", -3), -3);
+    EXPECT_TRUE(Ini.ReadBool("T", "k", true));
+}
+
+TEST(IniFileRead, MissingFileReadsAsEmpty)
+{
+    TTempDir Dir;
+    TIniFile Ini(Dir.File("none.ini"));
+    EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d");
+    EXPECT_FALSE(Ini.SectionExists("S"));
+    Ini.UpdateFile();
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("none.ini")));
+}
+
+struct TWriteCase
+{
+    const char *Name;
+    std::optional<std::string> Initial; // none: no file
+    std::function<void(TIniFile &)> Writes;
+    std::string Expected;
+};
+
+TEST(IniFileWrite, ResultingText)
+{
+    const std::string Junk = "\x01\x02"s + std::string(100000, 'q') + "\0[=]\xfe"s;
+    const TWriteCase Cases[] = {
+        {"changed key keeps the other lines", "; head\n[S]\n  KEY = old ; x\n;c\nother=1\n",
+         [](TIniFile &Ini) { Ini.WriteString("s", "key", "new"); },
+         "; head\n[S]\nKEY=new\n;c\nother=1\n"},
+        {"missing key after the last key of its section", "[A]\na=1\n; note\n\n[B]\nb=1\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("A", "c", "3");
+             Ini.WriteString("a", "d", "4");
+         },
+         "[A]\na=1\nc=3\nd=4\n; note\n\n[B]\nb=1\n"},
+        {"missing key after a bare header", "[A]\n; only\n[B]\n",
+         [](TIniFile &Ini) { Ini.WriteString("A", "k", "v"); }, "[A]\nk=v\n; only\n[B]\n"},
+        {"written into the first of twin sections", "[A]\na=1\n[a]\nb=2\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("A", "b", "3");
+             Ini.WriteString("A", "a", "5");
+         },
+         "[A]\na=5\nb=3\n[a]\nb=2\n"},
+        {"inserted key written again", "[A]\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("A", "c", "3");
+             Ini.WriteString("A", "C", "4");
+         },
+         "[A]\nc=4\n"},
+        {"missing section appended after an empty line", "[A]\na=1\n",
+         [](TIniFile &Ini) { Ini.WriteString("B", "k", "v"); }, "[A]\na=1\n\n[B]\nk=v\n"},
+        {"no second empty line", "[A]\na=1\n\n",
+         [](TIniFile &Ini) { Ini.WriteString("B", "k", "v"); }, "[A]\na=1\n\n[B]\nk=v\n"},
+        {"new file", std::nullopt,
+         [](TIniFile &Ini) {
+             Ini.WriteString("S", "k", "v");
+             Ini.WriteString("T", "j", "w");
+             Ini.WriteString("S", "i", "x");
+         },
+         "[S]\nk=v\ni=x\n\n[T]\nj=w\n"},
+        {"no newline at the end stays so", "[A]\na=1",
+         [](TIniFile &Ini) {
+             Ini.WriteString("A", "b", "2");
+             Ini.WriteString("B", "k", "v");
+         },
+         "[A]\na=1\nb=2\n\n[B]\nk=v"},
+        {"CRLF kept", "[A]\r\na=1\r\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("A", "a", "2");
+             Ini.WriteString("A", "b", "3");
+             Ini.WriteString("C", "k", "v");
+         },
+         "[A]\r\na=2\r\nb=3\r\n\r\n[C]\r\nk=v\r\n"},
+        {"CRLF without a newline at the end", "[A]\r\na=1",
+         [](TIniFile &Ini) { Ini.WriteString("A", "b", "2"); }, "[A]\r\na=1\r\nb=2"},
+        {"erase every section of the name", "top=1\n[A]\na=1\n;c\n[B]\nb=1\n[a]\nx=1\n",
+         [](TIniFile &Ini) { Ini.EraseSection("A"); }, "top=1\n[B]\nb=1\n"},
+        {"erase then write appends", "[A]\na=1\n[B]\nb=1\n",
+         [](TIniFile &Ini) {
+             Ini.EraseSection("a");
+             Ini.WriteString("A", "a", "2");
+             Ini.WriteString("B", "c", "3");
+         },
+         "[B]\nb=1\nc=3\n\n[A]\na=2\n"},
+        {"integers and Booleans", "[S]\n",
+         [](TIniFile &Ini) {
+             Ini.WriteInteger("S", "i", -5);
+             Ini.WriteInteger("S", "m", std::numeric_limits<std::int32_t>::min());
+             Ini.WriteBool("S", "t", true);
+             Ini.WriteBool("S", "f", false);
+         },
+         "[S]\ni=-5\nm=-2147483648\nt=1\nf=0\n"},
+        {"a value adds no line", "[S]\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("S", "k", "a\nName=evil");
+             Ini.WriteString("S", "j", "b\r\n[X]");
+         },
+         "[S]\nk=a\nj=b\n"},
+        {"odd lines kept byte for byte", "[S]\n" + Junk + "\nk=1\n[T\n=\n",
+         [](TIniFile &Ini) { Ini.WriteString("S", "k", "2"); }, "[S]\n" + Junk + "\nk=2\n[T\n=\n"},
+    };
+    TTempDir Dir;
+    for (const TWriteCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Path = Dir.File("write.ini");
+        std::filesystem::remove(Path);
+        if (Case.Initial)
+            WriteFileBytes(Path, *Case.Initial);
+        TIniFile Ini(Path);
+        Case.Writes(Ini);
+        Ini.UpdateFile();
+        EXPECT_EQ(ReadFileBytes(Path), Case.Expected);
+    }
+}
+
+TEST(IniFileWrite, ReadsSeeWritesAndLaterUpdates)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.File("life.ini");
+    WriteFileBytes(Path, "[S]\nk=1\n");
+    TIniFile Ini(Path);
+    Ini.WriteInteger("S", "k", 0x7f);
+    Ini.WriteString("T", "new", "  padded  ");
+    EXPECT_EQ(Ini.ReadInteger("s", "K", 0), 127);
+    EXPECT_EQ(Ini.ReadString("t", "NEW", "d"), "padded");
+    EXPECT_EQ(ReadFileBytes(Path), "[S]\nk=1\n"); // nothing reaches the file before UpdateFile
+    Ini.UpdateFile();
+    Ini.EraseSection("S");
+    EXPECT_FALSE(Ini.SectionExists("S"));
+    EXPECT_EQ(Ini.ReadString("T", "new", "d"), "padded");
+    Ini.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(Path), "[T]\nnew=  padded  \n");
+}
+
+TEST(IniFileWrite, ManySectionsAndLongLines)
+{
+    // Inserting into every section of a large file must neither lose nor misplace a key.
+    std::string Text;
+    constexpr int Sections = 20000;
+    for (int I = 0; I < Sections; ++I)
+        Text += "[User" + std::to_string(I) + "]\nName=n" + std::to_string(I) + "\n";
+    TTempDir Dir;
+    const std::string Path = Dir.File("many.ini");
+    WriteFileBytes(Path, Text);
+    TIniFile Ini(Path);
+    for (int I = 0; I < Sections; ++I)
+        Ini.WriteInteger("user" + std::to_string(I), "Id", I);
+    Ini.UpdateFile();
+    TIniFile Again(Path);
+    for (int I = 0; I < Sections; I += 997) {
+        EXPECT_EQ(Again.ReadInteger("User" + std::to_string(I), "id", -1), I);
+        EXPECT_EQ(Again.ReadString("User" + std::to_string(I), "name", ""),
+                  "n" + std::to_string(I));
+    }
+}
+
+ino_t InodeOf(const std::string &Path)
+{
+    struct stat Status
+    {
+    };
+    return stat(Path.c_str(), &Status) == 0 ? Status.st_ino : 0;
+}
+
+TEST(IniFileUpdate, NoWriteWhenNothingChanged)
+{
+    const struct
+    {
+        const char *Name;
+        const char *Initial; // nullptr: no file
+        std::function<void(TIniFile &)> Use;
+    } Cases[] = {
+        {"never used", "[S]\nKey=1\n", [](TIniFile &) {}},
+        {"reads only", "[S]\nKey=1\n", [](TIniFile &Ini) { Ini.ReadString("S", "Key", ""); }},
+        {"same value written", "[S]\nKey=1\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("s", "KEY", "1");
+             Ini.WriteBool("S", "key", true);
+         }},
+        {"missing section erased", "[S]\nKey=1\n", [](TIniFile &Ini) { Ini.EraseSection("T"); }},
+        {"changed back", "[S]\nKey=1\n",
+         [](TIniFile &Ini) {
+             Ini.WriteString("S", "Key", "2");
+             Ini.WriteString("S", "Key", "1");
+         }},
+        {"no file, reads only", nullptr, [](TIniFile &Ini) { Ini.ReadInteger("S", "k", 0); }},
+        {"no file, written and erased", nullptr,
+         [](TIniFile &Ini) {
+             Ini.WriteString("S", "k", "v");
+             Ini.EraseSection("S");
+         }},
+    };
+    TTempDir Dir;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Path = Dir.File("same.ini");
+        std::filesystem::remove(Path);
+        if (Case.Initial)
+            WriteFileBytes(Path, Case.Initial);
+        const ino_t Before = InodeOf(Path);
+        TIniFile Ini(Path);
+        Case.Use(Ini);
+        Ini.UpdateFile();
+        EXPECT_EQ(InodeOf(Path), Before);
+        if (Case.Initial) {
+            EXPECT_EQ(ReadFileBytes(Path), Case.Initial);
+        }
+    }
+}
+
+// Limits the size of files this process writes, which stops even root.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &Old_);
+        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Limit = Old_;
+        Limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &Limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &Old_);
+        std::signal(SIGXFSZ, OldHandler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit &) = delete;
+    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
+
+private:
+    rlimit Old_ {};
+    void (*OldHandler_)(int) = nullptr;
+};
+
+TEST(IniFileUpdate, FailureLeavesTheFile)
+{
+    TTempDir Dir;
+    const std::string Old = "[S]\nk=1\n";
+    {
+        SCOPED_TRACE("write fails");
+        const std::string Path = Dir.File("full.ini");
+        WriteFileBytes(Path, Old);
+        TIniFile Ini(Path);
+        Ini.WriteString("S", "k", std::string(200, 'v'));
+        {
+            TFileSizeLimit Limit(64);
+            try {
+                Ini.UpdateFile();
+                ADD_FAILURE() << "no error";
+            } catch (const EIniFileError &Error) {
+                EXPECT_EQ(Error.what(), "Unable to write to " + Path);
+            }
+        }
+        EXPECT_EQ(ReadFileBytes(Path), Old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path()), {}), 1);
+        Ini.UpdateFile(); // the change is still pending and lands once writing works
+        EXPECT_EQ(ReadFileBytes(Path), "[S]\nk=" + std::string(200, 'v') + "\n");
+    }
+    {
+        SCOPED_TRACE("no such directory");
+        const std::string Path = Dir.File("missing/x.ini");
+        TIniFile Ini(Path);
+        Ini.WriteString("S", "k", "v");
+        try {
+            Ini.UpdateFile();
+            ADD_FAILURE() << "no error";
+        } catch (const EIniFileError &Error) {
+            EXPECT_EQ(Error.what(), "Unable to write to " + Path);
+        }
+    }
+    {
+        SCOPED_TRACE("a directory that cannot be read as a file is not replaced");
+        const std::string Path = Dir.File("folder.ini");
+        std::filesystem::create_directory(Path);
+        WriteFileBytes(Path + "/inside", Old);
+        TIniFile Ini(Path);
+        EXPECT_EQ(Ini.ReadString("S", "k", "d"), "d");
+        Ini.WriteString("S", "k", "v");
+        EXPECT_THROW(Ini.UpdateFile(), EIniFileError);
+        EXPECT_TRUE(std::filesystem::is_directory(Path));
+        EXPECT_EQ(ReadFileBytes(Path + "/inside"), Old);
+    }
+}
+
+} // namespace
