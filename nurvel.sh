@@ -49,6 +49,11 @@ case "${1:-}" in
   test)
     install_packages
     configure_and_build
+    # The INI reader takes hand-edited files: a short libFuzzer run on every test run.
+    CXX=clang++ cmake -S "$here" -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DNURVEL_FUZZ=ON -DNURVEL_BUILD_GUI=OFF -DNURVEL_BUILD_BENCH=OFF > /dev/null
+    cmake --build "$build-fuzz" --target inifile_fuzz
+    (cd "$build-fuzz" && "$here/tests/fuzz/run.sh" "$build-fuzz/tests/fuzz/inifile_fuzz" 20 2>&1 | tail -n 3)
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     ;;
   *)
