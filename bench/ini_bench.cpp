@@ -4,18 +4,10 @@
 #include "platform/inifile.h"
 #include "platform/safefile.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "benchsupport.h"
 
 namespace {
 
@@ -54,60 +46,12 @@ std::string MakeText()
     return Text;
 }
 
-class TBenchDir
+// The scratch directory with the text user file in it.
+const TBenchDir &Dir()
 {
-public:
-    TBenchDir()
-    {
-        std::string Pattern
-            = (std::filesystem::temp_directory_path() / "nurvel-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        Path = Pattern;
-        WriteBytes(File("users.bbs"), MakeText());
-    }
-    ~TBenchDir() { std::filesystem::remove_all(Path); }
-    TBenchDir(const TBenchDir &) = delete;
-    TBenchDir &operator=(const TBenchDir &) = delete;
-
-    std::string File(const char *Name) const { return Path + "/" + Name; }
-
-    static std::string ReadBytes(const std::string &Name)
-    {
-        const int Fd = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-        std::string Data(static_cast<std::size_t>(std::filesystem::file_size(Name)), '\0');
-        std::size_t Done = 0;
-        while (Fd >= 0 && Done < Data.size()) {
-            const ssize_t Got = read(Fd, Data.data() + Done, Data.size() - Done);
-            if (Got <= 0)
-                break;
-            Done += static_cast<std::size_t>(Got);
-        }
-        if (Fd >= 0)
-            close(Fd);
-        return Data;
-    }
-
-    static void WriteBytes(const std::string &Name, const std::string &Data)
-    {
-        const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        std::size_t Done = 0;
-        while (Fd >= 0 && Done < Data.size()) {
-            const ssize_t Put = write(Fd, Data.data() + Done, Data.size() - Done);
-            if (Put <= 0)
-                break;
-            Done += static_cast<std::size_t>(Put);
-        }
-        if (Fd >= 0)
-            close(Fd);
-    }
-
-    std::string Path;
-};
-
-TBenchDir &Dir()
-{
-    static TBenchDir Instance;
+    static const TBenchDir Instance;
+    static const bool Written = (WritePlain(Instance.File("users.bbs"), MakeText()), true);
+    (void)Written;
     return Instance;
 }
 
@@ -115,8 +59,8 @@ void BM_PlainBytes(benchmark::State &State)
 {
     const std::string From = Dir().File("users.bbs"), To = Dir().File("copy.bbs");
     for (auto _ : State) {
-        const std::string Data = TBenchDir::ReadBytes(From);
-        TBenchDir::WriteBytes(To, Data);
+        const std::string Data = ReadPlain(From);
+        WritePlain(To, Data);
         benchmark::DoNotOptimize(Data.data());
     }
 }
@@ -135,7 +79,7 @@ void BM_SafeReplaceBytes(benchmark::State &State)
 void BM_IniRoundTrip(benchmark::State &State)
 {
     const std::string Path = Dir().File("ini.bbs");
-    TBenchDir::WriteBytes(Path, TBenchDir::ReadBytes(Dir().File("users.bbs")));
+    WritePlain(Path, ReadPlain(Dir().File("users.bbs")));
     const std::vector<std::string> Sections = SectionNames();
     std::int32_t Round = 0;
     for (auto _ : State) {
@@ -156,7 +100,7 @@ void BM_IniRoundTrip(benchmark::State &State)
 void BM_IniParseAndWrite(benchmark::State &State)
 {
     const std::string Path = Dir().File("ini2.bbs");
-    TBenchDir::WriteBytes(Path, TBenchDir::ReadBytes(Dir().File("users.bbs")));
+    WritePlain(Path, ReadPlain(Dir().File("users.bbs")));
     const std::vector<std::string> Sections = SectionNames();
     std::int32_t Round = 0;
     for (auto _ : State) {
@@ -173,26 +117,6 @@ BENCHMARK(BM_SafeReplaceBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniParseAndWrite)->Unit(benchmark::kMillisecond);
 
-// Keeps the fastest time of each benchmark for the ratios printed at the end.
-class TRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &Runs) override
-    {
-        for (const Run &R : Runs) {
-            if (R.run_type != Run::RT_Iteration || R.error_occurred)
-                continue;
-            const std::string Name = R.run_name.function_name;
-            const double Time = R.GetAdjustedRealTime();
-            if (!Times.count(Name) || Time < Times[Name])
-                Times[Name] = Time;
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-
-    std::map<std::string, double> Times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -203,18 +127,12 @@ int main(int argc, char **argv)
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
-    const auto &T = Reporter.Times;
-    if (T.count("BM_IniRoundTrip") && T.count("BM_PlainBytes"))
-        std::printf("ratio TIniFile round trip / plain bytes: %.2f (target at most 3)\n",
-                    T.at("BM_IniRoundTrip") / T.at("BM_PlainBytes"));
-    if (T.count("BM_IniRoundTrip") && T.count("BM_SafeReplaceBytes"))
-        std::printf("ratio TIniFile round trip / safely replaced bytes: %.2f\n",
-                    T.at("BM_IniRoundTrip") / T.at("BM_SafeReplaceBytes"));
-    if (T.count("BM_IniParseAndWrite") && T.count("BM_PlainBytes"))
-        std::printf("ratio TIniFile parse and write back / plain bytes: %.2f\n",
-                    T.at("BM_IniParseAndWrite") / T.at("BM_PlainBytes"));
-    if (T.count("BM_IniParseAndWrite") && T.count("BM_SafeReplaceBytes"))
-        std::printf("ratio TIniFile parse and write back / safely replaced bytes: %.2f\n",
-                    T.at("BM_IniParseAndWrite") / T.at("BM_SafeReplaceBytes"));
+    Reporter.PrintRatio("TIniFile round trip / plain bytes", "BM_IniRoundTrip", "BM_PlainBytes", 3);
+    Reporter.PrintRatio("TIniFile round trip / safely replaced bytes", "BM_IniRoundTrip",
+                        "BM_SafeReplaceBytes", 3);
+    Reporter.PrintRatio("TIniFile parse and write back / plain bytes", "BM_IniParseAndWrite",
+                        "BM_PlainBytes", 3);
+    Reporter.PrintRatio("TIniFile parse and write back / safely replaced bytes",
+                        "BM_IniParseAndWrite", "BM_SafeReplaceBytes", 3);
     return 0;
 }

@@ -1,13 +1,11 @@
 // The grid's sort through TQSort against std::sort with the same comparison, on the largest
 // user base the list holds. Prints each TQSort / std::sort ratio measured in this run.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <numeric>
 #include <string>
 
+#include "benchsupport.h"
 #include "fields/catalogue.h"
 #include "fields/fieldcompare.h"
 #include "platform/codepages.h"
@@ -93,33 +91,6 @@ std::string Name(const char *Sorter, const TSortField &Field)
 {
     return std::string(Sorter) + "/" + Field.Label;
 }
-
-// Collects the mean real time of every benchmark while the console shows the usual table.
-class TRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &Runs) override
-    {
-        for (const Run &R : Runs) {
-            if (R.run_type != Run::RT_Iteration || R.error_occurred)
-                continue;
-            auto &[Sum, Count] = Times[R.run_name.function_name];
-            Sum += R.GetAdjustedRealTime();
-            ++Count;
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-
-    double Mean(const std::string &Name) const
-    {
-        const auto It = Times.find(Name);
-        return It == Times.end() || It->second.second == 0 ? 0
-                                                           : It->second.first / It->second.second;
-    }
-
-private:
-    std::map<std::string, std::pair<double, int>> Times;
-};
 
 } // namespace
 

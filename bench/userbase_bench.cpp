@@ -2,17 +2,10 @@
 // holds: LoadFromFile against one read() of the file, SaveToFile against open/write/close
 // (and against open/write/fsync/close, since a save flushes the new file before renaming it).
 // Prints the ratios measured in this run.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "benchsupport.h"
 #include "platform/codepages.h"
 #include "platform/messages.h"
 #include "samplebase.h"
@@ -24,64 +17,17 @@ constexpr int UserCount = 16368;
 
 struct TFixture
 {
-    std::string Dir;
-    std::string BasePath;
+    TBenchDir Dir;
+    std::string BasePath = Dir.File("users.brv");
     std::string Image;
     TBrevandUsers Users;
 
     TFixture()
     {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "nurvel-bench-XXXXXX");
-        if (!mkdtemp(Pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        Dir = Pattern;
-        BasePath = Dir + "/users.brv";
         for (auto &Record : MakeSampleUsers(UserCount, 7))
             Users.Add(Record);
         Users.SaveToFile(BasePath);
-        Image.resize(std::filesystem::file_size(BasePath));
-        ReadPlain(BasePath, Image);
-    }
-    ~TFixture()
-    {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Dir, Ignored);
-    }
-
-    static void ReadPlain(const std::string &Path, std::string &Buffer)
-    {
-        const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-        std::size_t Done = 0;
-        while (Fd >= 0 && Done < Buffer.size()) {
-            const ssize_t Got = read(Fd, Buffer.data() + Done, Buffer.size() - Done);
-            if (Got <= 0)
-                break;
-            Done += static_cast<std::size_t>(Got);
-        }
-        if (Fd >= 0)
-            close(Fd);
-        if (Done != Buffer.size()) {
-            std::fprintf(stderr, "cannot read %s\n", Path.c_str());
-            std::exit(1);
-        }
-    }
-
-    static void WritePlain(const std::string &Path, const std::string &Data, bool Flush)
-    {
-        const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        std::size_t Done = 0;
-        while (Fd >= 0 && Done < Data.size()) {
-            const ssize_t Put = write(Fd, Data.data() + Done, Data.size() - Done);
-            if (Put <= 0)
-                break;
-            Done += static_cast<std::size_t>(Put);
-        }
-        if (Fd < 0 || Done != Data.size() || (Flush && fsync(Fd) != 0) || close(Fd) != 0) {
-            std::fprintf(stderr, "cannot write %s\n", Path.c_str());
-            std::exit(1);
-        }
+        Image = ReadPlain(BasePath);
     }
 };
 
@@ -92,7 +38,7 @@ void BM_PlainRead(benchmark::State &State)
 {
     for (auto _ : State) {
         std::string Buffer(Fixture->Image.size(), '\0');
-        TFixture::ReadPlain(Fixture->BasePath, Buffer);
+        ReadPlain(Fixture->BasePath, Buffer);
         benchmark::DoNotOptimize(Buffer.data());
     }
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
@@ -103,7 +49,7 @@ void BM_PlainReadWarm(benchmark::State &State)
 {
     std::string Buffer(Fixture->Image.size(), '\0');
     for (auto _ : State) {
-        TFixture::ReadPlain(Fixture->BasePath, Buffer);
+        ReadPlain(Fixture->BasePath, Buffer);
         benchmark::DoNotOptimize(Buffer.data());
     }
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Buffer.size()));
@@ -124,23 +70,23 @@ void BM_LoadFromFile(benchmark::State &State)
 
 void BM_PlainWrite(benchmark::State &State)
 {
-    const std::string Path = Fixture->Dir + "/plain.brv";
+    const std::string Path = Fixture->Dir.File("plain.brv");
     for (auto _ : State)
-        TFixture::WritePlain(Path, Fixture->Image, false);
+        WritePlain(Path, Fixture->Image, false);
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
 }
 
 void BM_PlainWriteFsync(benchmark::State &State)
 {
-    const std::string Path = Fixture->Dir + "/plain.brv";
+    const std::string Path = Fixture->Dir.File("plain.brv");
     for (auto _ : State)
-        TFixture::WritePlain(Path, Fixture->Image, true);
+        WritePlain(Path, Fixture->Image, true);
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
 }
 
 void BM_SaveToFile(benchmark::State &State)
 {
-    const std::string Path = Fixture->Dir + "/saved.brv";
+    const std::string Path = Fixture->Dir.File("saved.brv");
     for (auto _ : State)
         Fixture->Users.SaveToFile(Path);
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
@@ -152,33 +98,6 @@ BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Keeps the mean real time of every benchmark as it is reported.
-class TRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> Times;
-
-    void ReportRuns(const std::vector<Run> &Runs) override
-    {
-        for (const Run &Result : Runs)
-            if (Result.run_type == Run::RT_Iteration && !Result.error_occurred)
-                Times[Result.run_name.function_name] = Result.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(Runs);
-    }
-};
-
-void PrintRatio(const TRatioReporter &Reporter, const char *What, const char *Of, const char *Base,
-                double Target)
-{
-    const auto A = Reporter.Times.find(Of);
-    const auto B = Reporter.Times.find(Base);
-    if (A == Reporter.Times.end() || B == Reporter.Times.end() || B->second <= 0)
-        return;
-    const double Ratio = A->second / B->second;
-    std::printf("%-40s %6.2fx  (target %.0fx: %s)\n", What, Ratio, Target,
-                Ratio <= Target ? "met" : "MISSED");
-}
 
 } // namespace
 
@@ -194,14 +113,13 @@ int main(int argc, char **argv)
 
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
-    std::printf("\n%d users, %zu bytes in %s\n", UserCount, Instance.Image.size(),
-                Instance.Dir.c_str());
-    PrintRatio(Reporter, "LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 2);
-    PrintRatio(Reporter, "LoadFromFile / plain read, warm buffer", "BM_LoadFromFile",
-               "BM_PlainReadWarm", 2);
-    PrintRatio(Reporter, "SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);
-    PrintRatio(Reporter, "SaveToFile / plain write + fsync", "BM_SaveToFile", "BM_PlainWriteFsync",
-               3);
+    std::printf("\n%d users, %zu bytes\n", UserCount, Instance.Image.size());
+    Reporter.PrintRatio("LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 2);
+    Reporter.PrintRatio("LoadFromFile / plain read, warm buffer", "BM_LoadFromFile",
+                        "BM_PlainReadWarm");
+    Reporter.PrintRatio("SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);
+    Reporter.PrintRatio("SaveToFile / plain write + fsync", "BM_SaveToFile", "BM_PlainWriteFsync",
+                        3);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,1 +1,52 @@
-int main() { return 0; }
+// The program: the application object, the code pages and date format of the system, the
+// forms, and the message loop.
+#include <QApplication>
+
+#include "dialogs/forms.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/codepages.h"
+#include "platform/dateformat.h"
+#include "platform/inifile.h"
+#include "platform/programdir.h"
+
+namespace {
+
+// The OEM/ANSI pair follows the locale. Two optional keys of the options file's [startup]
+// section, OemCodePage and AnsiCodePage, override it for a base written under another
+// language; they are only read here, before the main window loads the base, and never
+// written, so they survive every save of the options. An unsupported pair is ignored.
+void SelectStartupCodePages()
+{
+    const TCodePagePair System = SystemCodePages();
+    SelectCodePages(System);
+    TIniFile Ini(IniFileName());
+    const TCodePagePair Wanted {Ini.ReadInteger("startup", "OemCodePage", System.Oem),
+                                Ini.ReadInteger("startup", "AnsiCodePage", System.Ansi)};
+    if (Wanted != System && IsSupportedPair(Wanted))
+        SelectCodePages(Wanted);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nurvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Nurvel"));
+    // Named as the program's help file; no command opens it.
+    App.setProperty("HelpFile", QStringLiteral("NURVEL.HLP"));
+
+    SelectStartupCodePages();
+    SetShortDateFormat(SystemShortDateFormat());
+    RouteCoreMessagesToPrompts();
+
+    MainForm = new TMainForm;
+    CreateDialogForms();
+    MainForm->show();
+    const int Result = QApplication::exec();
+    // The main window saves the options as it goes, so it goes before the dialogs.
+    delete MainForm;
+    MainForm = nullptr;
+    DestroyDialogForms();
+    return Result;
+}

@@ -1,0 +1,408 @@
+#include "mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+
+#include "dialogs/aboutbox.h"
+#include "dialogs/forms.h"
+#include "dialogs/infodialog1.h"
+#include "fields/options.h"
+#include "mainwindow/toolbaricons.h"
+#include "mainwindow/usergrid.h"
+#include "mainwindow/usergridmodel.h"
+#include "platform/messages.h"
+#include "platform/programdir.h"
+#include "widgets/guard.h"
+#include "widgets/prompts.h"
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+
+// A slot that runs a command: whatever the signal carries is dropped, and no exception
+// leaves the slot.
+template<class F> auto Command(F Body)
+{
+    return Guarded([Body](auto &&...) { Body(); });
+}
+
+} // namespace
+
+void RouteCoreMessagesToPrompts()
+{
+    SetMessageHook([](const std::string &Text) {
+        Prompts().Message(QApplication::activeWindow(), QString::fromUtf8(Text));
+    });
+}
+
+TMainForm::TMainForm(QWidget *Parent)
+    : QMainWindow(Parent)
+    , Ui_(std::make_unique<Ui::TMainForm>())
+    , PopupMenu1(nullptr)
+    , Model_(new TUserGridModel(this))
+{
+    Ui_->setupUi(this);
+    setWindowIcon(ToolbarIcon(TToolbarPicture::Program));
+
+    const std::pair<QToolButton *, TToolbarPicture> Pictures[] = {
+        {Ui_->NewButton, TToolbarPicture::NewBase},
+        {Ui_->OpenButton, TToolbarPicture::OpenBase},
+        {Ui_->SpeedButton2, TToolbarPicture::SaveBase},
+        {Ui_->CutButton, TToolbarPicture::Cut},
+        {Ui_->CopyButton, TToolbarPicture::Copy},
+        {Ui_->PasteButton, TToolbarPicture::Paste},
+        {Ui_->AddButton, TToolbarPicture::AddUser},
+        {Ui_->RemoveButton, TToolbarPicture::RemoveUser},
+        {Ui_->SpeedButton1, TToolbarPicture::Options},
+        {Ui_->SpeedButton3, TToolbarPicture::Info},
+    };
+    for (const auto &[Button, Picture] : Pictures)
+        Button->setIcon(ToolbarIcon(Picture));
+
+    // Designer holds no menu outside the menu bar, so the popup menu is put together here.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(Ui_->Add1);
+    PopupMenu1->addAction(Ui_->RemoveUser2);
+    PopupMenu1->addAction(Ui_->View2);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    PopupMenu1->addAction(Ui_->Options2);
+    int SeparatorNumber = 0;
+    for (QAction *Item : Ui_->File1->actions())
+        if (Item->isSeparator())
+            Item->setObjectName(SeparatorNumber++ == 0 ? QStringLiteral("N3")
+                                                       : QStringLiteral("N1"));
+
+    // Enter is both the main keyboard's Return and the keypad's Enter; the menus show "Enter".
+    for (QAction *ViewItem : {Ui_->View1, Ui_->View2})
+        ViewItem->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+
+    Ui_->StringGrid1->setModel(Model_);
+    Ui_->Panel1->installEventFilter(this);
+    ConnectCommands();
+    RunGuarded([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm()
+{
+    RunGuarded([this] { FormDestroy(); });
+}
+
+TUserGrid *TMainForm::Grid() const
+{
+    return Ui_->StringGrid1;
+}
+
+void TMainForm::ConnectCommands()
+{
+    const std::pair<QAction *, void (TMainForm::*)()> Items[] = {
+        {Ui_->New1, &TMainForm::New1Click},
+        {Ui_->Open1, &TMainForm::Open1Click},
+        {Ui_->Save1, &TMainForm::Save1Click},
+        {Ui_->SaveAs1, &TMainForm::SaveAs1Click},
+        {Ui_->Options1, &TMainForm::Options1Click},
+        {Ui_->Info1, &TMainForm::Info1Click},
+        {Ui_->Exit1, &TMainForm::Exit1Click},
+        {Ui_->Cut1, &TMainForm::Cut1Click},
+        {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},
+        {Ui_->Paste1, &TMainForm::Paste1Click},
+        {Ui_->Find1, &TMainForm::Find1Click},
+        {Ui_->Search2, &TMainForm::Search2Click},
+        {Ui_->Adduser1, &TMainForm::Adduser1Click},
+        {Ui_->Removeuser1, &TMainForm::Removeuser1Click},
+        {Ui_->View1, &TMainForm::View1Click},
+        {Ui_->About1, &TMainForm::About1Click},
+        {Ui_->Add1, &TMainForm::Adduser1Click},
+        {Ui_->RemoveUser2, &TMainForm::Removeuser1Click},
+        {Ui_->View2, &TMainForm::View1Click},
+        {Ui_->Options2, &TMainForm::Options1Click},
+    };
+    for (const auto &[Item, Handler] : Items)
+        connect(Item, &QAction::triggered, this, Command([this, Handler] { (this->*Handler)(); }));
+
+    const std::pair<QToolButton *, void (TMainForm::*)()> Buttons[] = {
+        {Ui_->NewButton, &TMainForm::NewButtonClick},
+        {Ui_->OpenButton, &TMainForm::OpenButtonClick},
+        {Ui_->SpeedButton2, &TMainForm::SpeedButton2Click},
+        {Ui_->CutButton, &TMainForm::CutButtonClick},
+        {Ui_->CopyButton, &TMainForm::CopyButtonClick},
+        {Ui_->PasteButton, &TMainForm::PasteButtonClick},
+        {Ui_->AddButton, &TMainForm::AddButtonClick},
+        {Ui_->RemoveButton, &TMainForm::RemoveButtonClick},
+        {Ui_->SpeedButton1, &TMainForm::SpeedButton1Click},
+        {Ui_->SpeedButton3, &TMainForm::SpeedButton3Click},
+    };
+    for (const auto &[Button, Handler] : Buttons)
+        connect(Button, &QToolButton::clicked, this,
+                Command([this, Handler] { (this->*Handler)(); }));
+
+    TUserGrid *StringGrid1 = Ui_->StringGrid1;
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            Guarded([this](const QModelIndex &Current, const QModelIndex &) {
+                if (QuietRowChange_ || !Current.isValid())
+                    return;
+                CurrentRow_ = Current.row() + 1;
+                ListBox1Click();
+            }));
+    connect(StringGrid1, &TUserGrid::DoubleClicked, this, Command([this] { ListBox1DblClick(); }));
+    connect(StringGrid1, &TUserGrid::MouseUp, this, Command([this] { StringGrid1MouseUp(); }));
+    // The grid fills the window, so its viewport follows every resize of the window, and also
+    // notices a scroll bar coming or going, which changes the room for the last column.
+    connect(StringGrid1, &TUserGrid::ViewportResized, this, Command([this] { FormResize(); }));
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
+        PopupMenu1->popup(Ui_->StringGrid1->viewport()->mapToGlobal(At));
+    });
+}
+
+void TMainForm::FormCreate()
+{
+    SetModified(false);
+    Document.HasFileName = true;
+    Options.LoadFromIni(IniFileName(), ProgramDir());
+    Document.CurrentFileName = Options.UsersFileName;
+    Users.LoadFromFile(Document.CurrentFileName, Document);
+    ApplyGridOptions();
+    // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
+    // and the start goes on with the rows unsorted.
+    RunGuarded([this] { FillGrid(true); });
+    int Selected = Options.SelectedItem;
+    if (Selected > Users.Count())
+        Selected = Users.Count();
+    if (Selected < 1)
+        Selected = 1;
+    Options.SelectedItem = static_cast<std::int16_t>(Selected);
+    SelectRow(Selected);
+    UpdateCaption();
+    move(Options.FormLeft, Options.FormTop);
+    resize(Options.FormWidth, Options.FormHeight);
+}
+
+void TMainForm::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!Centred_) {
+        Centred_ = true;
+        if (const QScreen *Screen = screen()) {
+            // Centred on the first showing; a window larger than the screen starts at its edge.
+            const QRect Room = Screen->availableGeometry();
+            const int Left
+                = width() > Room.width() ? Room.left() : Room.left() + (Room.width() - width()) / 2;
+            const int Top = height() > Room.height() ? Room.top()
+                                                     : Room.top() + (Room.height() - height()) / 2;
+            move(Left, Top);
+        }
+    }
+    RunGuarded([this] { FormShow(); });
+}
+
+void TMainForm::hideEvent(QHideEvent *Event)
+{
+    QMainWindow::hideEvent(Event);
+    RunGuarded([this] { FormHide(); });
+}
+
+void TMainForm::FormShow()
+{
+    // The clipboard watcher's paste-state update is bound here, then run once.
+}
+
+void TMainForm::FormHide()
+{
+    // ... and unbound here.
+}
+
+void TMainForm::closeEvent(QCloseEvent *Event)
+{
+    bool MayClose = false;
+    RunGuarded([&] { MayClose = FormCloseQuery(); });
+    if (!MayClose) {
+        Event->ignore();
+        return;
+    }
+    RunGuarded([this] { FormClose(); });
+    Event->accept();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    return AskSaveChanges();
+}
+
+void TMainForm::FormClose()
+{
+    Users.Clear();
+    // The grid must not keep pointing at the records just released.
+    FillGrid(true);
+}
+
+void TMainForm::FormDestroy()
+{
+    const bool Normal = !isMaximized() && !isMinimized() && !isFullScreen();
+    const QPoint Position = Normal ? pos() : normalGeometry().topLeft();
+    const QSize Size = Normal ? size() : normalGeometry().size();
+    Options.FormLeft = static_cast<std::int16_t>(Position.x());
+    Options.FormTop = static_cast<std::int16_t>(Position.y());
+    Options.FormWidth = static_cast<std::int16_t>(Size.width());
+    Options.FormHeight = static_cast<std::int16_t>(Size.height());
+    Options.UsersFileName = Document.CurrentFileName;
+    Options.SaveToIni(IniFileName(), Document.HasFileName);
+}
+
+void TMainForm::FormResize()
+{
+    FitColumns();
+}
+
+bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The line at the top of the toolbar runs across the whole window.
+    if (Watched == Ui_->Panel1 && Event->type() == QEvent::Resize)
+        Ui_->Bevel1->setGeometry(0, 0, Ui_->Panel1->width(), 2);
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TMainForm::SetModified(bool Value)
+{
+    Document.Modified = Value;
+    Ui_->Save1->setEnabled(Value);
+    Ui_->SpeedButton2->setEnabled(Value);
+}
+
+void TMainForm::EnableEdit(bool Enabled)
+{
+    for (QAction *Item :
+         {Ui_->Removeuser1, Ui_->CopytoClipboard1, Ui_->Cut1, Ui_->Find1, Ui_->Search2})
+        Item->setEnabled(Enabled);
+    for (QToolButton *Button : {Ui_->RemoveButton, Ui_->CopyButton, Ui_->CutButton})
+        Button->setEnabled(Enabled);
+}
+
+void TMainForm::UpdateCaption()
+{
+    if (Users.Count() == 0)
+        setWindowTitle(QStringLiteral("User list [0/0]"));
+    else
+        setWindowTitle(QStringLiteral("User list [%1/%2]").arg(CurrentRow_).arg(RowCount()));
+    Options.SelectedItem = static_cast<std::int16_t>(CurrentRow_);
+    EnableEdit(Users.Count() > 0);
+}
+
+bool TMainForm::AskSaveChanges()
+{
+    if (!Document.Modified)
+        return true;
+    const QString Question = QStringLiteral("Save changes to file ")
+        + QString::fromUtf8(Document.CurrentFileName) + QStringLiteral("?");
+    switch (Prompts().Ask(this, Question, true)) {
+    case TPrompts::TAnswer::Yes:
+        return SaveUserBase();
+    case TPrompts::TAnswer::No:
+        return true;
+    case TPrompts::TAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::About1Click()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
+
+void TMainForm::Info1Click()
+{
+    if (InfoDialog1)
+        InfoDialog1->exec();
+}
+
+void TMainForm::SpeedButton3Click()
+{
+    Ui_->Info1->trigger();
+}
+
+void TMainForm::NewButtonClick()
+{
+    Ui_->New1->trigger();
+}
+
+void TMainForm::OpenButtonClick()
+{
+    Ui_->Open1->trigger();
+}
+
+void TMainForm::SpeedButton2Click()
+{
+    Ui_->Save1->trigger();
+}
+
+// The user commands and the clipboard commands. Their menu items, keys and buttons are wired;
+// the bodies come with those commands.
+
+void TMainForm::Adduser1Click()
+{
+    Ui_->AddButton->click();
+}
+
+void TMainForm::AddButtonClick()
+{ }
+
+void TMainForm::Removeuser1Click()
+{
+    Ui_->RemoveButton->click();
+}
+
+void TMainForm::RemoveButtonClick()
+{ }
+
+void TMainForm::View1Click()
+{
+    ListBox1DblClick();
+}
+
+void TMainForm::Find1Click()
+{ }
+
+void TMainForm::Search2Click()
+{ }
+
+void TMainForm::Options1Click()
+{ }
+
+void TMainForm::SpeedButton1Click()
+{
+    Ui_->Options1->trigger();
+}
+
+void TMainForm::Cut1Click()
+{ }
+
+void TMainForm::CutButtonClick()
+{
+    Ui_->Cut1->trigger();
+}
+
+void TMainForm::CopytoClipBoard1Click()
+{ }
+
+void TMainForm::CopyButtonClick()
+{
+    Ui_->CopytoClipboard1->trigger();
+}
+
+void TMainForm::Paste1Click()
+{ }
+
+void TMainForm::PasteButtonClick()
+{
+    Ui_->Paste1->trigger();
+}

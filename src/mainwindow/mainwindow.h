@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "userbase/brevandusers.h"
+#include "userbase/users.h"
+
+namespace Ui {
+class TMainForm;
+}
+
+class QAction;
+class QMenu;
+class QToolButton;
+class TUserGrid;
+class TUserGridModel;
+
+// The main window: the user base in memory, its document state, the grid and the commands of
+// the menus, the toolbar and the keys. One instance, MainForm, lives for the whole run.
+class TMainForm final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *Parent = nullptr);
+    ~TMainForm() override;
+    TMainForm(const TMainForm &) = delete;
+    TMainForm &operator=(const TMainForm &) = delete;
+
+    TBrevandUsers Users;
+    TDocumentState Document; // CurrentFileName, HasFileName, Modified
+
+    // Document state and caption.
+    void SetModified(bool Value);
+    void EnableEdit(bool Enabled);
+    void UpdateCaption();
+    // True when the current base may be replaced or dropped; asks when it has changes.
+    bool AskSaveChanges();
+
+    // The grid. Rows are 1-based as the old grid's were: row 0 is the header.
+    // UsersReleased: the caller removed users or replaced the list (Remove, New, Open). When
+    // the sort then fails, the rows are rebuilt unsorted before the error goes on, so that no
+    // row keeps pointing at a released record.
+    void FillGrid(bool UsersReleased = false);
+    void FitColumns();
+    void ApplyGridOptions();
+    void SelectRow(int Row);
+    int CurrentRow() const { return CurrentRow_; }
+    int RowCount() const; // the user rows, at least 1 (the empty row of an empty base)
+    TUserRecord *UserOfRow(int Row) const;
+    TUserRecord *SelectedUser() const;
+    // Text is ANSI. Substring: case-insensitive, anywhere in the name; else the exact name.
+    bool FindUserRow(const std::string &Text, int Start, bool Substring);
+
+    // File commands.
+    bool SaveUserBase();
+    bool SaveUserBaseAs();
+
+    TUserGrid *Grid() const;
+    TUserGridModel *GridModel() const { return Model_; }
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void ConnectCommands();
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void FormResize();
+
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void NewButtonClick();
+    void OpenButtonClick();
+    void SpeedButton2Click();
+    void Exit1Click();
+    void About1Click();
+    void Info1Click();
+    void SpeedButton3Click();
+
+    // Commands whose bodies come with the user commands and the clipboard.
+    void Adduser1Click();
+    void AddButtonClick();
+    void Removeuser1Click();
+    void RemoveButtonClick();
+    void View1Click();
+    void Find1Click();
+    void Search2Click();
+    void Options1Click();
+    void SpeedButton1Click();
+    void Cut1Click();
+    void CutButtonClick();
+    void CopytoClipBoard1Click();
+    void CopyButtonClick();
+    void Paste1Click();
+    void PasteButtonClick();
+
+    // Grid events.
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void StringGrid1MouseUp();
+
+    void ShowRows(int OldRow);
+    bool RowsPointIntoUsers() const;
+    void SetCurrentRowQuietly(int Row, int Column);
+    QString FileDialogDirectory() const;
+
+    std::unique_ptr<Ui::TMainForm> Ui_;
+    QMenu *PopupMenu1;
+    TUserGridModel *Model_;
+    int CurrentRow_ = 1;
+    bool QuietRowChange_ = false;
+    bool Centred_ = false;
+};
+
+extern TMainForm *MainForm;
+
+// Shows the core's notices ("Error while opening the file ...") in the program's message box.
+void RouteCoreMessagesToPrompts();

@@ -26,7 +26,8 @@ struct TText
     void Assign(std::string_view Text)
     {
         const std::size_t N = std::min(Text.size(), C);
-        std::memcpy(Chars, Text.data(), N);
+        if (N > 0) // an empty view may have no data at all
+            std::memcpy(Chars, Text.data(), N);
         Length = static_cast<std::uint8_t>(N);
     }
 };

@@ -2,10 +2,24 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The next scripted file answer; nullopt is a cancelled dialog.
+std::optional<QString> TakeFirst(std::deque<std::optional<QString>> &Answers)
+{
+    const bool Chosen = Answers.front().has_value();
+    const QString File = Chosen ? *Answers.front() : QString();
+    Answers.pop_front();
+    if (!Chosen)
+        return std::nullopt;
+    return File;
+}
+
+} // namespace
+
 TScriptedPrompts::TScriptedPrompts()
     : Previous_(SetPrompts(this))
-{
-}
+{ }
 
 TScriptedPrompts::~TScriptedPrompts()
 {
@@ -36,9 +50,7 @@ std::optional<QString> TScriptedPrompts::OpenFile(QWidget *, const TFileRequest 
         ADD_FAILURE() << "unscripted open dialog";
         return std::nullopt;
     }
-    auto Answer = OpenAnswers.front();
-    OpenAnswers.pop_front();
-    return Answer;
+    return TakeFirst(OpenAnswers);
 }
 
 std::optional<QString> TScriptedPrompts::SaveFile(QWidget *, const TFileRequest &Request)
@@ -48,7 +60,5 @@ std::optional<QString> TScriptedPrompts::SaveFile(QWidget *, const TFileRequest 
         ADD_FAILURE() << "unscripted save dialog";
         return std::nullopt;
     }
-    auto Answer = SaveAnswers.front();
-    SaveAnswers.pop_front();
-    return Answer;
+    return TakeFirst(SaveAnswers);
 }

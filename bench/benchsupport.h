@@ -1,0 +1,136 @@
+#pragma once
+
+// What the benchmarks share: a scratch directory, plain file I/O to measure against, and a
+// reporter that keeps each benchmark's mean time so that main() can print the ratios measured
+// in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+class TBenchDir
+{
+public:
+    TBenchDir()
+    {
+        std::string Pattern
+            = (std::filesystem::temp_directory_path() / "nurvel-bench-XXXXXX").string();
+        if (!mkdtemp(Pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        Path_ = Pattern;
+    }
+    ~TBenchDir()
+    {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Path_, Ignored);
+    }
+    TBenchDir(const TBenchDir &) = delete;
+    TBenchDir &operator=(const TBenchDir &) = delete;
+
+    const std::string &Path() const { return Path_; }
+    std::string File(const std::string &Name) const { return Path_ + "/" + Name; }
+
+private:
+    std::string Path_;
+};
+
+// Reads the whole file into Buffer, which must have the file's size.
+inline void ReadPlain(const std::string &Path, std::string &Buffer)
+{
+    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t Done = 0;
+    while (Fd >= 0 && Done < Buffer.size()) {
+        const ssize_t Got = read(Fd, Buffer.data() + Done, Buffer.size() - Done);
+        if (Got <= 0)
+            break;
+        Done += static_cast<std::size_t>(Got);
+    }
+    if (Fd >= 0)
+        close(Fd);
+    if (Done != Buffer.size()) {
+        std::fprintf(stderr, "cannot read %s\n", Path.c_str());
+        std::exit(1);
+    }
+}
+
+inline std::string ReadPlain(const std::string &Path)
+{
+    std::string Buffer(static_cast<std::size_t>(std::filesystem::file_size(Path)), '\0');
+    ReadPlain(Path, Buffer);
+    return Buffer;
+}
+
+inline void WritePlain(const std::string &Path, const std::string &Data, bool Flush = false)
+{
+    const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::size_t Done = 0;
+    while (Fd >= 0 && Done < Data.size()) {
+        const ssize_t Put = write(Fd, Data.data() + Done, Data.size() - Done);
+        if (Put <= 0)
+            break;
+        Done += static_cast<std::size_t>(Put);
+    }
+    if (Fd < 0 || Done != Data.size() || (Flush && fsync(Fd) != 0) || close(Fd) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", Path.c_str());
+        std::exit(1);
+    }
+}
+
+// Shows the usual console table and keeps the mean real time of every benchmark.
+class TRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &Runs) override
+    {
+        for (const Run &R : Runs) {
+            if (R.run_type != Run::RT_Iteration || R.error_occurred)
+                continue;
+            auto &[Sum, Count] = Times_[R.run_name.function_name];
+            Sum += R.GetAdjustedRealTime();
+            ++Count;
+        }
+        ConsoleReporter::ReportRuns(Runs);
+    }
+
+    double Mean(const std::string &Name) const
+    {
+        const auto It = Times_.find(Name);
+        return It == Times_.end() || It->second.second == 0 ? 0
+                                                            : It->second.first / It->second.second;
+    }
+
+    // Prints Of / Base against Target; a benchmark that did not run prints nothing.
+    void PrintRatio(const char *What, const std::string &Of, const std::string &Base,
+                    double Target) const
+    {
+        const double A = Mean(Of);
+        const double B = Mean(Base);
+        if (A <= 0 || B <= 0)
+            return;
+        const double Ratio = A / B;
+        std::printf("%-52s %6.2fx  (target %.0fx: %s)\n", What, Ratio, Target,
+                    Ratio <= Target ? "met" : "MISSED");
+    }
+
+    // The same without a target, for figures that explain others.
+    void PrintRatio(const char *What, const std::string &Of, const std::string &Base) const
+    {
+        const double A = Mean(Of);
+        const double B = Mean(Base);
+        if (A > 0 && B > 0)
+            std::printf("%-52s %6.2fx\n", What, A / B);
+    }
+
+private:
+    std::map<std::string, std::pair<double, int>> Times_;
+};

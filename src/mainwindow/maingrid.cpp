@@ -1,0 +1,242 @@
+// The user grid of the main window: filling, fitting, rows and records, the search by name.
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <algorithm>
+#include <numeric>
+#include <unordered_set>
+
+#include "fields/fieldcompare.h"
+#include "fields/options.h"
+#include "fields/valuetext.h"
+#include "mainwindow/gridfont.h"
+#include "mainwindow/usergrid.h"
+#include "mainwindow/usergridmodel.h"
+#include "platform/ansitext.h"
+
+namespace {
+
+constexpr std::string_view NoneText = "(none)";
+
+// RowOrder lives only while a fill runs, also when the fill fails.
+class TRowOrderScope
+{
+public:
+    explicit TRowOrderScope(TUsers &List)
+        : List_(List)
+    {
+        const std::int16_t Count = List.Count();
+        List.RowOrder.clear();
+        List.RowOrder.reserve(static_cast<std::size_t>(Count));
+        for (std::int16_t I = 0; I < Count; ++I)
+            List.RowOrder.push_back(I);
+    }
+    ~TRowOrderScope()
+    {
+        List_.RowOrder.clear();
+        List_.RowOrder.shrink_to_fit();
+    }
+    TRowOrderScope(const TRowOrderScope &) = delete;
+    TRowOrderScope &operator=(const TRowOrderScope &) = delete;
+
+    void Unsort() { std::iota(List_.RowOrder.begin(), List_.RowOrder.end(), std::int16_t(0)); }
+
+private:
+    TUsers &List_;
+};
+
+} // namespace
+
+void TMainForm::FillGrid(bool UsersReleased)
+{
+    const int OldRow = CurrentRow_;
+    // Without display fields the grid is hidden; its rows still follow the list, so that the
+    // selected user is never a released record.
+    Grid()->setVisible(!Options.DisplayFields.empty());
+    TRowOrderScope Order(Users);
+    if (const TFieldEntry *SortField = Options.SortField()) {
+        try {
+            Users.SortByField(SortField->Offset, FieldCompareFor(*SortField),
+                              Options.SortDirection == 1);
+        } catch (...) {
+            // The sort failed before any row changed. The old rows may stay only while each
+            // of them still shows a user of the list.
+            if (UsersReleased || !RowsPointIntoUsers()) {
+                Order.Unsort();
+                ShowRows(OldRow);
+            }
+            throw;
+        }
+    }
+    ShowRows(OldRow);
+}
+
+void TMainForm::ShowRows(int OldRow)
+{
+    const auto &Fields = Options.DisplayFields;
+    const int Columns = static_cast<int>(Fields.size());
+    const int Count = Users.Count();
+    const int OldColumn = std::clamp(Grid()->currentIndex().column(), 0, std::max(Columns - 1, 0));
+
+    TUserGridModel::TContent Content(Columns);
+    Content.Reserve(std::max(Count, 1), static_cast<std::size_t>(Count) * Columns * 12);
+    for (const TDisplayField &Field : Fields)
+        Content.AddHeader(Field.Text);
+    if (Count == 0)
+        Content.AddRow(nullptr); // the empty row: no record, no texts
+    for (std::int16_t Index : Users.RowOrder) {
+        TUserRecord *Record = Users.Get(Index);
+        Content.AddRow(Record);
+        for (const TDisplayField &Field : Fields) {
+            const std::string Text
+                = Field.Entry ? FieldValueText(*Record, *Field.Entry) : std::string();
+            Content.AddCell(Text.empty() && Options.ExchangeEmptyWithNone ? NoneText
+                                                                          : std::string_view(Text));
+        }
+    }
+    Model_->SetContent(std::move(Content));
+
+    TGridHeader *Header = Grid()->Header();
+    for (int I = 0; I < Columns; ++I)
+        if (Fields[static_cast<std::size_t>(I)].Entry)
+            Header->resizeSection(
+                I, std::max<int>(Fields[static_cast<std::size_t>(I)].Entry->Width, 0));
+    // The current row number stays, limited to the new rows, and no click is reported.
+    SetCurrentRowQuietly(std::min(OldRow, Model_->rowCount()), OldColumn);
+    if (Columns > 0) {
+        Grid()->SettleLayout();
+        FitColumns();
+    }
+}
+
+bool TMainForm::RowsPointIntoUsers() const
+{
+    std::unordered_set<const TUserRecord *> Held;
+    Held.reserve(static_cast<std::size_t>(Users.Count()));
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Held.insert(Users.Get(I));
+    return std::all_of(Model_->Records().begin(), Model_->Records().end(),
+                       [&](const TUserRecord *Record) { return !Record || Held.contains(Record); });
+}
+
+void TMainForm::FitColumns()
+{
+    auto &Fields = Options.DisplayFields;
+    const int Columns = std::min(static_cast<int>(Fields.size()), Model_->columnCount());
+    if (Fields.empty() || Columns == 0)
+        return;
+    TUserGrid *StringGrid1 = Grid();
+    TGridHeader *Header = StringGrid1->Header();
+    int Total = 0;
+    for (int I = 0; I < Columns; ++I) {
+        const int Width = Header->sectionSize(I);
+        if (TFieldEntry *Entry = Fields[static_cast<std::size_t>(I)].Entry)
+            Entry->Width = static_cast<std::int16_t>(Width);
+        Total += Width;
+    }
+    const int C = StringGrid1->viewport()->width();
+    const int W = StringGrid1->width();
+    const int S
+        = StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
+    const int Q = 2 * S / 5;
+    const int Last = Columns - 1;
+    const int L = Header->sectionSize(Last);
+    const int T = C - Q + 2;
+    if (Total < W - S || Total - L < T)
+        // A last column that would come out narrower than a sliver keeps a sliver.
+        Header->resizeSection(Last, std::max(T - (Total - L), Header->minimumSectionSize()));
+    if (TFieldEntry *Entry = Fields[static_cast<std::size_t>(Last)].Entry)
+        Entry->Width = static_cast<std::int16_t>(Header->sectionSize(Last));
+}
+
+void TMainForm::ApplyGridOptions()
+{
+    TUserGrid *StringGrid1 = Grid();
+    StringGrid1->setFont(GridFont(Options.Font));
+    QPalette Colours = QApplication::palette(StringGrid1);
+    if (Options.Font.Color) {
+        const QColor Colour = QColor::fromRgb(static_cast<QRgb>(*Options.Font.Color));
+        Colours.setColor(QPalette::Text, Colour);
+        Colours.setColor(QPalette::ButtonText, Colour);
+    }
+    StringGrid1->setPalette(Colours);
+    const int Height = std::abs(StringGrid1->fontInfo().pixelSize());
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(std::max(Height * 3 / 2, 1));
+    StringGrid1->SetSeparators(Options.ShowVerticalSeparator, Options.ShowHorizontalSeparator);
+}
+
+void TMainForm::SetCurrentRowQuietly(int Row, int Column)
+{
+    CurrentRow_ = std::max(Row, 1);
+    const QModelIndex Index = Model_->index(CurrentRow_ - 1, Column);
+    if (!Index.isValid())
+        return;
+    QuietRowChange_ = true;
+    Grid()->selectionModel()->setCurrentIndex(
+        Index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QuietRowChange_ = false;
+}
+
+void TMainForm::SelectRow(int Row)
+{
+    const bool Changed = Row != CurrentRow_;
+    SetCurrentRowQuietly(Row, std::max(Grid()->currentIndex().column(), 0));
+    if (Changed)
+        ListBox1Click();
+}
+
+int TMainForm::RowCount() const
+{
+    return Model_->rowCount();
+}
+
+TUserRecord *TMainForm::UserOfRow(int Row) const
+{
+    return Row < 1 ? nullptr : Model_->Record(Row - 1);
+}
+
+TUserRecord *TMainForm::SelectedUser() const
+{
+    return Users.Count() == 0 ? nullptr : UserOfRow(CurrentRow_);
+}
+
+bool TMainForm::FindUserRow(const std::string &Text, int Start, bool Substring)
+{
+    const int Count = Users.Count();
+    if (Start > Count)
+        return false;
+    if (Substring && Text.empty())
+        return false;
+    const std::string Wanted = Substring ? AnsiUpperCase(Text) : Text;
+    for (int Row = std::max(Start, 1); Row <= Count; ++Row) {
+        const TUserRecord *User = UserOfRow(Row);
+        if (!User)
+            continue;
+        const std::string_view Name = User->Name.View();
+        const bool Match
+            = Substring ? AnsiUpperCase(Name).find(Wanted) != std::string::npos : Name == Wanted;
+        if (Match) {
+            SelectRow(Row);
+            UpdateCaption();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TMainForm::ListBox1Click()
+{
+    UpdateCaption();
+}
+
+void TMainForm::ListBox1DblClick()
+{
+    // The View command: shows the selected user in the edit dialog.
+}
+
+void TMainForm::StringGrid1MouseUp()
+{
+    FitColumns();
+}

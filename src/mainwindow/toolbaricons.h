@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures of the toolbar buttons, drawn here so that they look alike on every desktop
+// and need no icon theme.
+enum class TToolbarPicture {
+    NewBase,
+    OpenBase,
+    SaveBase,
+    Cut,
+    Copy,
+    Paste,
+    AddUser,
+    RemoveUser,
+    Options,
+    Info,
+    Program
+};
+
+QIcon ToolbarIcon(TToolbarPicture Picture);

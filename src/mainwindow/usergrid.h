@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+// Draws the lines between columns and between rows, each on its own switch; QTableView has
+// only one switch for both.
+class TGridLineDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool VerticalLines = true;
+    bool HorizontalLines = false;
+
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option,
+               const QModelIndex &Index) const override;
+};
+
+// The column header; tells when a mouse button is released over it, which ends a drag of a
+// column border.
+class TGridHeader final : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit TGridHeader(QWidget *Parent = nullptr);
+
+signals:
+    void MouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+};
+
+// The user grid: a read-only table with whole-row selection, a fixed header row and
+// interactive column borders, which reports the grid events the main window handles.
+class TUserGrid final : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit TUserGrid(QWidget *Parent = nullptr);
+
+    TGridHeader *Header() const { return Header_; }
+    void SetSeparators(bool Vertical, bool Horizontal);
+    bool VerticalSeparator() const { return Lines_->VerticalLines; }
+    bool HorizontalSeparator() const { return Lines_->HorizontalLines; }
+    // Lays out the rows now instead of at the next paint, so that the scroll bars and the
+    // viewport width are those of the current rows.
+    void SettleLayout();
+
+signals:
+    void MouseUp(); // over the cells or the header
+    void DoubleClicked(); // anywhere over the cells
+    void ViewportResized();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    bool viewportEvent(QEvent *Event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &Index,
+                                                         const QEvent *Event) const override;
+
+private:
+    TGridHeader *Header_;
+    TGridLineDelegate *Lines_;
+};

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts a copy of the built program beside a generated user base under its own X server,
+# saves the base under a new name through the File menu and the real file dialog, leaves with
+# Alt+X, and compares the two files byte for byte.
+#   saveas.sh NURVEL MAKESAMPLE
+set -euo pipefail
+
+program=$1
+makesample=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+cp "$program" "$work/nurvel"
+"$makesample" --count 120 --seed 7 --output "$work/users.brv" >/dev/null
+
+# Everything that needs the display runs inside xvfb-run, which ends the server afterwards.
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+work=$1
+unset QT_QPA_PLATFORM
+cd "$work"
+./nurvel >"$work/nurvel.log" 2>&1 &
+pid=$!
+stop() { kill "$pid" 2>/dev/null || true; }
+trap stop EXIT
+
+fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
+
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
+  || fail "the main window did not appear"
+xdotool windowfocus --sync "$main"
+sleep 0.3
+
+# File menu, then "Save &As...".
+xdotool key --delay 100 alt+f
+sleep 0.3
+xdotool key a
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save .*users\.brv As' | head -n 1) \
+  || fail "the save dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+# No extension typed: the dialog adds ".brv".
+xdotool type --delay 30 copy
+xdotool key Return
+timeout 20 bash -c "until [ -s '$work/copy.brv' ]; do sleep 0.1; done" \
+  || fail "copy.brv was not written"
+
+# The caption follows the saved base; then Alt+X leaves without a question.
+xdotool windowfocus --sync "$main"
+sleep 0.3
+xdotool key alt+x
+timeout 20 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" \
+  || fail "the program did not end after Alt+X"
+trap - EXIT
+wait "$pid" || fail "the program ended with an error"
+SESSION
+
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work"
+
+cmp "$work/users.brv" "$work/copy.brv"
+grep -qx "UsersFileName=$work/copy.brv" "$work/nurvel.ini" \
+  || { echo "e2e: the options do not name the saved base" >&2; exit 1; }
+echo "e2e: Save As wrote an identical copy"
