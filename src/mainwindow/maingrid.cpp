@@ -10,7 +10,7 @@
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
 #include "fields/valuetext.h"
-#include "mainwindow/gridfont.h"
+#include "widgets/gridfont.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"

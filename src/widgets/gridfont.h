@@ -6,4 +6,4 @@
 
 // The grid font of the options as Qt draws it. The face name is kept even where the system
 // lacks it (Qt then draws its closest sans-serif), so that the options keep the name.
-QFont GridFont(const TFontSpec &Spec);
+QFont GridFont(const TFontSpec &Stored);
