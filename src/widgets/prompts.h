@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     // an existing file; Save asks before replacing one.
     virtual std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) = 0;
     virtual std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) = 0;
+    // The font dialog on Initial: the chosen font, or nothing when it was cancelled.
+    virtual std::optional<QFont> ChooseFont(QWidget *Parent, const QFont &Initial) = 0;
 };
 
 // The prompts in use: Qt's dialogs unless a test installed its own.

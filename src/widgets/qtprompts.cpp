@@ -1,6 +1,7 @@
 #include "widgets/prompts.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace {
@@ -39,6 +40,16 @@ public:
     std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override
     {
         return Run(Parent, Request, QFileDialog::AcceptSave);
+    }
+
+    std::optional<QFont> ChooseFont(QWidget *Parent, const QFont &Initial) override
+    {
+        QFontDialog Dialog(Initial, Parent);
+        Dialog.setObjectName(QStringLiteral("FontDialog1"));
+        Dialog.setOption(QFontDialog::DontUseNativeDialog);
+        if (Dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return Dialog.selectedFont();
     }
 
 private:

@@ -62,3 +62,18 @@ std::optional<QString> TScriptedPrompts::SaveFile(QWidget *, const TFileRequest 
     }
     return TakeFirst(SaveAnswers);
 }
+
+std::optional<QFont> TScriptedPrompts::ChooseFont(QWidget *, const QFont &Initial)
+{
+    FontRequests.append(Initial);
+    if (FontAnswers.empty()) {
+        ADD_FAILURE() << "unscripted font dialog";
+        return std::nullopt;
+    }
+    const bool Chosen = FontAnswers.front().has_value();
+    const QFont Font = Chosen ? *FontAnswers.front() : QFont();
+    FontAnswers.pop_front();
+    if (!Chosen)
+        return std::nullopt;
+    return Font;
+}

@@ -24,11 +24,14 @@ public:
     std::deque<TAnswer> Answers;
     std::deque<std::optional<QString>> OpenAnswers; // nullopt: cancel
     std::deque<std::optional<QString>> SaveAnswers;
+    QList<QFont> FontRequests; // the initial font of every font dialog
+    std::deque<std::optional<QFont>> FontAnswers; // nullopt: cancel
 
     void Message(QWidget *Parent, const QString &Text) override;
     TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) override;
     std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override;
     std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override;
+    std::optional<QFont> ChooseFont(QWidget *Parent, const QFont &Initial) override;
 
 private:
     TPrompts *Previous_;

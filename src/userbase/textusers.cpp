@@ -1,0 +1,1 @@
+#include "userbase/textusers.h"
