@@ -1,5 +1,8 @@
 #include "dialogs/editbinding.h"
 
+#include <QSignalBlocker>
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -280,6 +283,13 @@ TValue Take(const QWidget &Box, const TEditControlRow &Row)
     return {};
 }
 
+// A stored date without a calendar day (364 or less: what a cleared birth date is stored as)
+// loads as the null date instead of failing, so that such a user can still be opened.
+TDateTime DayOfStored(std::int32_t Stored)
+{
+    return Stored > 364 ? StoredToDate(Stored) : TDateTime {0};
+}
+
 TDateTime BirthEditDate(const QWidget &Box)
 {
     return Control<TDateEdit>(Box, "BirthEdit").Date();
@@ -293,7 +303,7 @@ TValue LoadValue(const QWidget &Box, const TBinding &Row, const TUserRecord &Use
     case C::Text:
         return AnsiToQString(ReadText(User, Row.Field));
     case C::StoredDate:
-        return StoredToDate(ReadNumber(User, *Number));
+        return DayOfStored(ReadNumber(User, *Number));
     case C::Value:
     case C::Index:
         return ReadNumber(User, *Number);
@@ -302,11 +312,13 @@ TValue LoadValue(const QWidget &Box, const TBinding &Row, const TUserRecord &Use
     case C::Flag:
         return ReadNumber(User, *Number) != 0;
     case C::DateText:
-        return AnsiToQString(DateText(StoredToDate(ReadNumber(User, *Number))));
+        return AnsiToQString(DateText(DayOfStored(ReadNumber(User, *Number))));
     case C::Decimal:
         return QString::number(ReadNumber(User, *Number));
-    case C::Age:
-        return QString::number(YearsBetween(Now(), BirthEditDate(Box)));
+    case C::Age: {
+        const TDateTime Birth = BirthEditDate(Box);
+        return Birth == 0 ? QString() : QString::number(YearsBetween(Now(), Birth));
+    }
     }
     return {};
 }
@@ -476,8 +488,14 @@ QWidget *FindEditControl(const QWidget &Box, const QString &Name)
 
 void LoadEditBox(QWidget &Box, const TUserRecord &User)
 {
-    for (const TBinding &Row : Bindings)
-        Put(Box, Row.Control, LoadValue(Box, Row, User));
+    for (const TBinding &Row : Bindings) {
+        const TValue Value = LoadValue(Box, Row, User);
+        // An empty birth date loads quietly: its change would report the missing age.
+        std::optional<QSignalBlocker> Quiet;
+        if (Row.Conversion == C::StoredDate && std::get<TDateTime>(Value) == 0)
+            Quiet.emplace(&Control<TDateEdit>(Box, Row.Control.Name));
+        Put(Box, Row.Control, Value);
+    }
 }
 
 void StoreEditBox(const QWidget &Box, TUserRecord &User)

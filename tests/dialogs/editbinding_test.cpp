@@ -336,17 +336,31 @@ TEST_P(EditBinding, UnstorableBirthDateLeavesTheRecordUntouched)
     EXPECT_EQ(Differences(User, Original), std::vector<std::size_t> {});
 }
 
-// A stored date without a calendar day fails while loading: the dialog is not shown.
-TEST_P(EditBinding, DateWithoutCalendarDayFailsTheLoad)
+// A stored date without a calendar day (a cleared birth date is stored as 364) still opens:
+// the birth date and the age are empty, the other dates show zero parts, and nothing is said.
+TEST_P(EditBinding, DateWithoutCalendarDayOpensEmpty)
 {
-    for (auto Field : {&TUserRecord::BirthDate, &TUserRecord::LastDate, &TUserRecord::FirstDate}) {
-        TUserRecord User = SampleUser();
-        User.*Field = 364;
-        const TUserRecord Original = User;
-        EXPECT_THROW(EditUser(&User, GetParam()), EConvertError);
-        EXPECT_EQ(Differences(User, Original), std::vector<std::size_t> {});
-    }
-    EXPECT_EQ(Runs, 0);
+    TUserRecord User = SampleUser();
+    User.BirthDate = 364;
+    User.LastDate = 0;
+    User.FirstDate = -7;
+    const TUserRecord Original = User;
+    Script = [](QDialog &D) {
+        EXPECT_EQ(Find<TDateEdit>(D, "BirthEdit")->Date(), 0);
+        EXPECT_EQ(Find<QLineEdit>(D, "AgeEdit")->text(), QString());
+        EXPECT_EQ(Find<QLineEdit>(D, "LastDateEdit")->text(), QStringLiteral("0/0/00"));
+        EXPECT_EQ(Find<QLineEdit>(D, "FirstDateEdit")->text(), QStringLiteral("0/0/00"));
+        Type(D, "Edit2", QStringLiteral("Elsewhere"));
+        ClickOk(D);
+    };
+    EXPECT_TRUE(EditUser(&User, GetParam()));
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(Prompts.Messages, QStringList {});
+    // The empty birth date is stored as it was; only the edited field changed.
+    EXPECT_EQ(User.BirthDate, 364);
+    TUserRecord Expected = Original;
+    Expected.Location.Assign("Elsewhere");
+    EXPECT_EQ(Differences(User, Expected), std::vector<std::size_t> {});
 }
 
 // What the read-only edits and the spin edits show after loading.
