@@ -100,11 +100,9 @@ void AppendUtf8(std::string &Out, char16_t C)
     Out.append(Bytes, static_cast<std::size_t>(Length));
 }
 
-
 // Both tables leave ASCII as it is, and most texts are ASCII: eight bytes without a high bit
 // are passed over at once.
-template<class TTable>
-void TranslateHighBytes(const TTable &Table, char *Data, std::size_t Size)
+template<class TTable> void TranslateHighBytes(const TTable &Table, char *Data, std::size_t Size)
 {
     constexpr std::uint64_t HighBits = 0x8080808080808080ull;
     std::size_t I = 0;

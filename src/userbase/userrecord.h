@@ -13,8 +13,7 @@ static_assert(std::endian::native == std::endian::little,
 // A length-prefixed text of capacity C: one length byte, then C character bytes. The bytes
 // after the text (the slack) mean nothing but are carried through every operation; a length
 // byte above C, found only in damaged files, counts as C wherever the text is read.
-template<std::size_t C>
-struct TText
+template<std::size_t C> struct TText
 {
     static constexpr std::size_t Capacity = C;
     std::uint8_t Length;

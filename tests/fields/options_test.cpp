@@ -3,11 +3,11 @@
 #include <optional>
 #include <sstream>
 
-#include "support/tempdir.h"
 #include "fields/options.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "support/tempdir.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/recordfile.h"
 
-#include "support/tempdir.h"
 #include "platform/errors.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 

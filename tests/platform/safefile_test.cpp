@@ -1,7 +1,7 @@
 #include "platform/safefile.h"
 
-#include "support/tempdir.h"
 #include "platform/errors.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
