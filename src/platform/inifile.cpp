@@ -746,6 +746,15 @@ bool TIniFile::SectionExists(std::string_view Section)
     return Document().FindSection(Section) >= 0;
 }
 
+std::vector<std::string> TIniFile::SectionNames()
+{
+    std::vector<std::string> Names;
+    for (const TSection &S : Document().Sections)
+        if (S.Indexed && !S.Erased)
+            Names.emplace_back(S.Name);
+    return Names;
+}
+
 bool TIniFile::ValueExists(std::string_view Section, std::string_view Key)
 {
     TDocument &D = Document();

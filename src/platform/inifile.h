@@ -40,6 +40,9 @@ public:
     // An integer read with the default 1 or 0; any non-zero value is true.
     bool ReadBool(std::string_view Section, std::string_view Key, bool Default);
     bool SectionExists(std::string_view Section);
+    // The name of every section, in file order, each as spelled in the file (a name repeated
+    // in the file is listed once, the first time).
+    std::vector<std::string> SectionNames();
     bool ValueExists(std::string_view Section, std::string_view Key);
 
     void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);

@@ -1,1 +1,327 @@
 #include "userbase/textusers.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/inifile.h"
+#include "platform/messages.h"
+#include "userbase/dates.h"
+
+namespace {
+
+enum class TKind : std::uint8_t {
+    Text,
+    Integer, // Width bytes, sign-extended when Signed
+    Bool,
+    Today, // a stored date whose default is today's
+    Birth, // a stored date whose default is 9 May 1977
+};
+
+struct TKey
+{
+    const char *Name;
+    TKind Kind;
+    std::size_t Offset;
+    std::size_t Size; // the capacity of a text, the width of an integer
+    bool Signed = true;
+    std::int32_t Default = 0;
+    const char *TextDefault = "";
+};
+
+#define NURVEL_TEXT(F) #F, TKind::Text, offsetof(TUserRecord, F), decltype(TUserRecord::F)::Capacity
+#define NURVEL_FIELD(F, Kind) #F, Kind, offsetof(TUserRecord, F), sizeof(TUserRecord::F)
+
+// The keys of a user's section, in the order a save writes them; the key is the field's name.
+constexpr TKey Keys[] = {
+    {NURVEL_TEXT(Name)},
+    {NURVEL_TEXT(Location)},
+    {NURVEL_TEXT(Organization)},
+    {NURVEL_TEXT(Address1)},
+    {NURVEL_TEXT(Address2)},
+    {NURVEL_TEXT(Address3)},
+    {NURVEL_TEXT(Comment)},
+    {NURVEL_TEXT(Password)},
+    {NURVEL_TEXT(HPhone)},
+    {NURVEL_TEXT(BPhone)},
+    {NURVEL_TEXT(Lang), true, 0, "English"},
+    {NURVEL_FIELD(LastRead, TKind::Integer)},
+    {NURVEL_FIELD(NoCalls, TKind::Integer)},
+    {NURVEL_FIELD(Uploads, TKind::Integer)},
+    {NURVEL_FIELD(Downloads, TKind::Integer)},
+    {NURVEL_FIELD(UploadsK, TKind::Integer)},
+    {NURVEL_FIELD(DownloadsK, TKind::Integer)},
+    {NURVEL_FIELD(TodayK, TKind::Integer)},
+    {NURVEL_FIELD(MsgsPosted, TKind::Integer)},
+    {NURVEL_FIELD(LastDate, TKind::Today)},
+    {NURVEL_FIELD(FirstDate, TKind::Today)},
+    {NURVEL_FIELD(BirthDate, TKind::Birth)},
+    {NURVEL_FIELD(TimeUsedToday, TKind::Integer)},
+    {NURVEL_FIELD(TotalTime, TKind::Integer)},
+    {NURVEL_FIELD(MsgArea, TKind::Integer), false},
+    {NURVEL_FIELD(FileArea, TKind::Integer), false},
+    {NURVEL_FIELD(TimeCount, TKind::Bool)},
+    {NURVEL_FIELD(More, TKind::Bool), true, 1},
+    {NURVEL_FIELD(HotKeys, TKind::Bool), true, 1},
+    {NURVEL_FIELD(Protocol, TKind::Integer), false, 7},
+    {NURVEL_FIELD(Lines, TKind::Integer), false, 24},
+    {NURVEL_FIELD(Security, TKind::Integer), false, 1},
+    {NURVEL_FIELD(Emulation, TKind::Integer), true},
+    {NURVEL_FIELD(ReReadLimit, TKind::Bool)},
+    {NURVEL_FIELD(Frames, TKind::Bool)},
+    {NURVEL_TEXT(Flags)},
+    {NURVEL_TEXT(Alias)},
+    {NURVEL_FIELD(Guest, TKind::Bool)},
+};
+
+#undef NURVEL_TEXT
+#undef NURVEL_FIELD
+
+static_assert(std::size(Keys) == 38);
+
+constexpr const char *InfoSection = "Info";
+constexpr const char *CountKey = "UsersCount";
+
+std::string SectionOf(std::int32_t Index)
+{
+    return "User" + std::to_string(Index);
+}
+
+std::int32_t GetInteger(const unsigned char *Field, std::size_t Width, bool Signed)
+{
+    std::uint32_t Bits = 0;
+    std::memcpy(&Bits, Field, Width); // least significant byte first
+    const unsigned Unused = 32 - 8 * static_cast<unsigned>(Width);
+    if (Signed && Unused > 0)
+        return static_cast<std::int32_t>(Bits << Unused) >> Unused;
+    return static_cast<std::int32_t>(Bits);
+}
+
+void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const TUserRecord &Record)
+{
+    const auto *Field = reinterpret_cast<const unsigned char *>(&Record) + Key.Offset;
+    switch (Key.Kind) {
+    case TKind::Text: {
+        const std::size_t Length = std::min<std::size_t>(Field[0], Key.Size);
+        Ini.WriteString(Section, Key.Name,
+                        std::string_view(reinterpret_cast<const char *>(Field + 1), Length));
+        break;
+    }
+    case TKind::Bool:
+        Ini.WriteBool(Section, Key.Name, Field[0] != 0);
+        break;
+    case TKind::Integer:
+    case TKind::Today:
+    case TKind::Birth:
+        Ini.WriteInteger(Section, Key.Name, GetInteger(Field, Key.Size, Key.Signed));
+        break;
+    }
+}
+
+// Reads one key into a zeroed record: texts cut to the capacity (the slack stays zero),
+// integers cut to the field's width.
+void ReadKey(TIniFile &Ini, const std::string &Section, const TKey &Key, std::int32_t BirthDefault,
+             TUserRecord &Record)
+{
+    auto *Field = reinterpret_cast<unsigned char *>(&Record) + Key.Offset;
+    std::int32_t Value = 0;
+    switch (Key.Kind) {
+    case TKind::Text: {
+        const std::string Text = Ini.ReadString(Section, Key.Name, Key.TextDefault);
+        const std::size_t Length = std::min(Text.size(), Key.Size);
+        Field[0] = static_cast<unsigned char>(Length);
+        if (Length > 0)
+            std::memcpy(Field + 1, Text.data(), Length);
+        return;
+    }
+    case TKind::Bool:
+        Field[0] = Ini.ReadBool(Section, Key.Name, Key.Default != 0) ? 1 : 0;
+        return;
+    case TKind::Integer:
+        Value = Ini.ReadInteger(Section, Key.Name, Key.Default);
+        break;
+    case TKind::Today:
+        // The clock is read only when the key gives no number; INT_MIN read from the file
+        // comes back from the second read as well.
+        Value = Ini.ReadInteger(Section, Key.Name, INT_MIN);
+        if (Value == INT_MIN)
+            Value = Ini.ReadInteger(Section, Key.Name, DateToStored(Now()));
+        break;
+    case TKind::Birth:
+        Value = Ini.ReadInteger(Section, Key.Name, BirthDefault);
+        break;
+    }
+    std::memcpy(Field, &Value, Key.Size); // the low bytes
+}
+
+// A missing name and one that is not a regular file are the same failure; so is a file the
+// INI reader could not read, which it would otherwise take for an empty one.
+void CheckReadable(const std::string &Path, const std::string &FileName)
+{
+    struct stat Status;
+    if (stat(Path.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode))
+        throw EInOutError("File " + FileName + " doesn't exists");
+    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (Fd < 0)
+        throw EInOutError(std::strerror(errno));
+    close(Fd);
+}
+
+bool EqualNoCaseAscii(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (std::size_t I = 0; I < A.size(); ++I) {
+        auto Fold = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; };
+        if (Fold(A[I]) != Fold(B[I]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string FindFileNoCase(const std::string &FileName)
+{
+    struct stat Status;
+    if (stat(FileName.c_str(), &Status) == 0 || errno != ENOENT)
+        return FileName;
+    const std::size_t Slash = FileName.rfind('/');
+    const std::string Directory
+        = Slash == std::string::npos ? std::string(".") : FileName.substr(0, Slash + 1);
+    const std::string_view Base
+        = std::string_view(FileName).substr(Slash == std::string::npos ? 0 : Slash + 1);
+    if (Base.empty())
+        return FileName;
+
+    std::error_code Error;
+    std::filesystem::directory_iterator It(Directory, Error), End;
+    std::string Match;
+    int Matches = 0;
+    for (; !Error && It != End; It.increment(Error)) {
+        const std::string Entry = It->path().filename().string();
+        if (EqualNoCaseAscii(Entry, Base)) {
+            Match = Entry;
+            ++Matches;
+        }
+    }
+    // Two case variants and no exact name: neither is the file meant.
+    if (Error || Matches != 1)
+        return FileName;
+    return FileName.substr(0, FileName.size() - Base.size()) + Match;
+}
+
+namespace {
+
+// The user numbers below Count whose sections can give a user, in ascending order: every one
+// the file has, and the first one it lacks, whose all-defaults user has an empty name. A later
+// missing section would give another user of that empty name, which the list refuses, so a
+// damaged count of millions costs nothing.
+std::vector<std::int32_t> SectionsToRead(TIniFile &Ini, std::int32_t Count)
+{
+    std::vector<std::int32_t> Numbers;
+    for (const std::string &Name : Ini.SectionNames()) {
+        const std::string_view Digits
+            = std::string_view(Name).substr(std::min<std::size_t>(4, Name.size()));
+        if (Name.size() <= 4 || !EqualNoCaseAscii(std::string_view(Name).substr(0, 4), "User"))
+            continue;
+        if (Digits.size() > 1 && Digits[0] == '0')
+            continue; // "User" + the number without leading zeros only
+        std::int64_t Number = 0;
+        bool AllDigits = Digits.size() <= 10;
+        for (const char C : Digits) {
+            if (C < '0' || C > '9') {
+                AllDigits = false;
+                break;
+            }
+            Number = Number * 10 + (C - '0');
+        }
+        if (AllDigits && Number < Count)
+            Numbers.push_back(static_cast<std::int32_t>(Number));
+    }
+    std::sort(Numbers.begin(), Numbers.end());
+    std::int32_t FirstMissing = 0;
+    for (const std::int32_t Number : Numbers) {
+        if (Number != FirstMissing)
+            break;
+        ++FirstMissing;
+    }
+    if (FirstMissing < Count)
+        Numbers.insert(std::lower_bound(Numbers.begin(), Numbers.end(), FirstMissing),
+                       FirstMissing);
+    return Numbers;
+}
+
+} // namespace
+
+void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
+{
+    Clear();
+    if (!Document.HasFileName)
+        return;
+    try {
+        const std::string Path = FindFileNoCase(FileName);
+        CheckReadable(Path, FileName);
+        TIniFile Ini(Path);
+        const std::int32_t UsersCount = Ini.ReadInteger(InfoSection, CountKey, 0);
+        TUserNameIndex Index;
+        Index.Reserve(static_cast<std::size_t>(std::clamp(UsersCount, 0, StorageLimit)));
+        const std::int32_t BirthDefault = DateToStored(EncodeDate(1977, 5, 9));
+        for (const std::int32_t I : SectionsToRead(Ini, UsersCount)) {
+            const std::string Section = SectionOf(I);
+            auto Record = std::make_unique<TUserRecord>(); // all bytes zero
+            for (const TKey &Key : Keys)
+                ReadKey(Ini, Section, Key, BirthDefault, *Record);
+            OemToAnsiRecord(*Record);
+            // The first user of a name wins; a refused record is released here.
+            AddIndexed(Record, Index);
+        }
+    } catch (...) {
+        // Missing or unreadable file, the storage limit, memory: all alike.
+        ShowMessage("Error while opening the file " + FileName);
+        Document.HasFileName = false;
+        Document.CurrentFileName = TDocumentState::NoName;
+        Clear();
+    }
+}
+
+void TTextUsers::SaveToFile(const std::string &FileName)
+{
+    TIniFile Ini(FindFileNoCase(FileName));
+    Ini.WriteInteger(InfoSection, CountKey, Count());
+    TUserRecord Scratch;
+    for (std::int16_t I = 0; I < Count(); ++I) {
+        std::memcpy(&Scratch, Get(I), UserRecordSize);
+        AnsiToOemRecord(Scratch);
+        const std::string Section = SectionOf(I);
+        for (const TKey &Key : Keys)
+            WriteKey(Ini, Section, Key, Scratch);
+    }
+    Ini.UpdateFile();
+}
+
+void SaveUsersAsText(const TUsers &Users, const std::string &FileName)
+{
+    TTextUsers Text;
+    Text.AssignFrom(Users);
+    Text.SaveToFile(FileName);
+}
+
+void ReadUsersFromText(TUsers &Users, const std::string &FileName, TDocumentState &Document)
+{
+    TTextUsers Text;
+    Text.LoadFromFile(FileName, Document);
+    Users.Clear();
+    Users.TakeAllFrom(Text);
+}

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
 
+#include "support/filesizelimit.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -326,31 +327,6 @@ TEST(IniFileUpdate, NoWriteWhenNothingChanged)
         }
     }
 }
-
-// Limits the size of files this process writes, which stops even root.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Old_);
-        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit Limit = Old_;
-        Limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &Limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Old_);
-        std::signal(SIGXFSZ, OldHandler_);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-    rlimit Old_ {};
-    void (*OldHandler_)(int) = nullptr;
-};
 
 TEST(IniFileUpdate, FailureLeavesTheFile)
 {

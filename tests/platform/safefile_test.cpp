@@ -1,6 +1,7 @@
 #include "platform/safefile.h"
 
 #include "platform/errors.h"
+#include "support/filesizelimit.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +35,6 @@ mode_t ModeOf(const std::string &Path)
     EXPECT_EQ(lstat(Path.c_str(), &Info), 0);
     return Info.st_mode & 07777;
 }
-
-// Lowers the file size limit so that writes fail with EFBIG, which holds also for root.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Saved_);
-        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit Lower = Saved_;
-        Lower.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &Lower);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved_);
-        std::signal(SIGXFSZ, OldHandler_);
-    }
-
-private:
-    rlimit Saved_ {};
-    void (*OldHandler_)(int) = nullptr;
-};
 
 TEST(ReplaceFileContents, ReplacesAndKeepsPermissionBits)
 {

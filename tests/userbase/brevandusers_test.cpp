@@ -12,6 +12,7 @@
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "support/filesizelimit.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -286,15 +287,10 @@ TEST_F(BrevandUsersTest, AFailedSaveLeavesTheOldFileAndTheList)
     const std::string Before = RecordsOf(Users);
 
     // A file size limit makes the write fail also for root; only the new file is written.
-    rlimit Limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
-    const auto PreviousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Small = Limit;
-    Small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-    EXPECT_THROW(Users.SaveToFile(Path), EInOutError);
-    setrlimit(RLIMIT_FSIZE, &Limit);
-    std::signal(SIGXFSZ, PreviousSignal);
+    {
+        const TFileSizeLimit Limit(1000);
+        EXPECT_THROW(Users.SaveToFile(Path), EInOutError);
+    }
     EXPECT_EQ(ReadFileBytes(Path), Old);
     int Files = 0;
     for ([[maybe_unused]] const auto &Entry : std::filesystem::directory_iterator(Dir.Path()))
