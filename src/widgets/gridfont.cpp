@@ -1,6 +1,9 @@
 #include "widgets/gridfont.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QStringList>
+#include <algorithm>
 
 QFont GridFont(const TFontSpec &Stored)
 {
@@ -14,4 +17,19 @@ QFont GridFont(const TFontSpec &Stored)
     Font.setUnderline((Stored.Style & TFontSpec::Underline) != 0);
     Font.setStrikeOut((Stored.Style & TFontSpec::StrikeOut) != 0);
     return Font;
+}
+
+TFontSpec StoredGridFont(const QFont &Chosen)
+{
+    TFontSpec Result;
+    const QStringList Families = Chosen.families();
+    Result.Name = (Families.isEmpty() ? Chosen.family() : Families.first()).toUtf8().toStdString();
+    // A font sized in pixels has no point size of its own; take the one it is drawn at.
+    const int Points = Chosen.pointSize() > 0 ? Chosen.pointSize() : QFontInfo(Chosen).pointSize();
+    Result.Size = std::max(Points, 1);
+    Result.Style = static_cast<std::uint8_t>((Chosen.bold() ? TFontSpec::Bold : 0)
+                                             | (Chosen.italic() ? TFontSpec::Italic : 0)
+                                             | (Chosen.underline() ? TFontSpec::Underline : 0)
+                                             | (Chosen.strikeOut() ? TFontSpec::StrikeOut : 0));
+    return Result;
 }
