@@ -1,9 +1,11 @@
 // The program: the application object, the code pages and date format of the system, the
 // forms, and the message loop.
 #include <QApplication>
+#include <memory>
 
 #include "dialogs/forms.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/nurvelclipboard.h"
 #include "platform/codepages.h"
 #include "platform/dateformat.h"
 #include "platform/inifile.h"
@@ -40,6 +42,10 @@ int main(int argc, char **argv)
     SetShortDateFormat(SystemShortDateFormat());
     RouteCoreMessagesToPrompts();
 
+    // The clipboard watcher lives from before the first window to the end of the program.
+    const auto Clipboard = std::make_unique<TNurvelClipboard>();
+    PrivateClipboard = Clipboard.get();
+
     MainForm = new TMainForm;
     CreateDialogForms();
     MainForm->show();
@@ -48,5 +54,6 @@ int main(int argc, char **argv)
     delete MainForm;
     MainForm = nullptr;
     DestroyDialogForms();
+    PrivateClipboard = nullptr;
     return Result;
 }

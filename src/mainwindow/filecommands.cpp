@@ -1,7 +1,8 @@
-// The file commands of the main window: New, Open, Save and Save As.
+// The file commands of the main window: New, Open, Save and Save As; the text user file.
 #include "mainwindow/mainwindow.h"
 
 #include "platform/programdir.h"
+#include "userbase/textusers.h"
 #include "widgets/prompts.h"
 
 namespace {
@@ -108,4 +109,23 @@ bool TMainForm::SaveUserBaseAs()
     SetModified(false);
     UpdateCaption();
     return true;
+}
+
+void TMainForm::Test1Click()
+{
+    SaveUsersAsText(Users, ProgramDir() + "users.bbs");
+}
+
+void TMainForm::Readingtest1Click()
+{
+    // The reader finds the file whatever the letter case of its name.
+    ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
+    try {
+        FillGrid(true);
+    } catch (...) {
+        UpdateCaption(); // the list is replaced whatever the fill met
+        throw;
+    }
+    SelectRow(1);
+    UpdateCaption();
 }

@@ -10,10 +10,10 @@
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
 #include "fields/valuetext.h"
-#include "widgets/gridfont.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
+#include "widgets/gridfont.h"
 
 namespace {
 
@@ -229,11 +229,6 @@ bool TMainForm::FindUserRow(const std::string &Text, int Start, bool Substring)
 void TMainForm::ListBox1Click()
 {
     UpdateCaption();
-}
-
-void TMainForm::ListBox1DblClick()
-{
-    // The View command: shows the selected user in the edit dialog.
 }
 
 void TMainForm::StringGrid1MouseUp()

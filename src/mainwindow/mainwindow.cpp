@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/forms.h"
 #include "dialogs/infodialog1.h"
 #include "fields/options.h"
+#include "mainwindow/finddialog1.h"
+#include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/toolbaricons.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
@@ -30,7 +34,25 @@ template<class F> auto Command(F Body)
     return Guarded([Body](auto &&...) { Body(); });
 }
 
+TDialogRunner &DialogRunner()
+{
+    static TDialogRunner Current;
+    return Current;
+}
+
 } // namespace
+
+TDialogRunner SetDialogRunner(TDialogRunner Runner)
+{
+    return std::exchange(DialogRunner(), std::move(Runner));
+}
+
+int RunMainDialog(QDialog &Dialog)
+{
+    if (DialogRunner())
+        return DialogRunner()(Dialog);
+    return Dialog.exec();
+}
 
 void RouteCoreMessagesToPrompts()
 {
@@ -44,6 +66,7 @@ TMainForm::TMainForm(QWidget *Parent)
     , Ui_(std::make_unique<Ui::TMainForm>())
     , PopupMenu1(nullptr)
     , Model_(new TUserGridModel(this))
+    , FindDialog1_(new TFindDialog1(this))
 {
     Ui_->setupUi(this);
     setWindowIcon(ToolbarIcon(TToolbarPicture::Program));
@@ -83,12 +106,17 @@ TMainForm::TMainForm(QWidget *Parent)
 
     Ui_->StringGrid1->setModel(Model_);
     Ui_->Panel1->installEventFilter(this);
+    // The window sees every key before the control that has the focus (FormKeyDown).
+    qApp->installEventFilter(this);
     ConnectCommands();
     RunGuarded([this] { FormCreate(); });
 }
 
 TMainForm::~TMainForm()
 {
+    qApp->removeEventFilter(this);
+    // A window destroyed while shown sees no hide event, and the binding must not outlive it.
+    RunGuarded([this] { FormHide(); });
     RunGuarded([this] { FormDestroy(); });
 }
 
@@ -153,6 +181,7 @@ void TMainForm::ConnectCommands()
     // The grid fills the window, so its viewport follows every resize of the window, and also
     // notices a scroll bar coming or going, which changes the room for the last column.
     connect(StringGrid1, &TUserGrid::ViewportResized, this, Command([this] { FormResize(); }));
+    connect(FindDialog1_, &TFindDialog1::Find, this, Command([this] { FindDialog1Find(); }));
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
         PopupMenu1->popup(Ui_->StringGrid1->viewport()->mapToGlobal(At));
     });
@@ -207,12 +236,17 @@ void TMainForm::hideEvent(QHideEvent *Event)
 
 void TMainForm::FormShow()
 {
-    // The clipboard watcher's paste-state update is bound here, then run once.
+    if (!PrivateClipboard)
+        return;
+    PrivateClipboard->OnChange = [this](TNurvelClipboard &) { UpdatePasteState(); };
+    UpdatePasteState();
 }
 
 void TMainForm::FormHide()
 {
-    // ... and unbound here.
+    // While hidden the window does not follow the clipboard; showing it catches up at once.
+    if (PrivateClipboard)
+        PrivateClipboard->OnChange = nullptr;
 }
 
 void TMainForm::closeEvent(QCloseEvent *Event)
@@ -234,6 +268,7 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::FormClose()
 {
+    FindDialog1_->close();
     Users.Clear();
     // The grid must not keep pointing at the records just released.
     FillGrid(true);
@@ -262,6 +297,18 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     // The line at the top of the toolbar runs across the whole window.
     if (Watched == Ui_->Panel1 && Event->type() == QEvent::Resize)
         Ui_->Bevel1->setGeometry(0, 0, Ui_->Panel1->width(), 2);
+    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType()) {
+        // A key that the focused control leaves goes on to its parents as the same event; the
+        // window takes it only where it first arrives: at the focused control of this window,
+        // or at the window itself when nothing in it has the focus. The menu bar's own keyboard
+        // navigation keeps its keys.
+        const auto *Target = static_cast<QWidget *>(Watched);
+        const QWidget *Focused = QApplication::focusWidget();
+        const bool First
+            = Focused && Focused->window() == this ? Target == Focused : Target == this;
+        if (First && Target->window() == this && !qobject_cast<const QMenuBar *>(Target))
+            RunGuarded([&] { FormKeyDown(*static_cast<QKeyEvent *>(Event)); });
+    }
     return QMainWindow::eventFilter(Watched, Event);
 }
 
@@ -316,13 +363,16 @@ void TMainForm::Exit1Click()
 void TMainForm::About1Click()
 {
     if (AboutBox)
-        AboutBox->exec();
+        RunMainDialog(*AboutBox);
 }
 
 void TMainForm::Info1Click()
 {
-    if (InfoDialog1)
-        InfoDialog1->exec();
+    if (!InfoDialog1)
+        return;
+    // Given at every showing, so that the dialog never holds a list that is gone.
+    InfoDialog1->SetSource(&Users, &Document);
+    RunMainDialog(*InfoDialog1);
 }
 
 void TMainForm::SpeedButton3Click()
@@ -345,62 +395,35 @@ void TMainForm::SpeedButton2Click()
     Ui_->Save1->trigger();
 }
 
-// The user commands and the clipboard commands. Their menu items, keys and buttons are wired;
-// the bodies come with those commands.
-
 void TMainForm::Adduser1Click()
 {
     Ui_->AddButton->click();
 }
-
-void TMainForm::AddButtonClick()
-{ }
 
 void TMainForm::Removeuser1Click()
 {
     Ui_->RemoveButton->click();
 }
 
-void TMainForm::RemoveButtonClick()
-{ }
-
 void TMainForm::View1Click()
 {
     ListBox1DblClick();
 }
-
-void TMainForm::Find1Click()
-{ }
-
-void TMainForm::Search2Click()
-{ }
-
-void TMainForm::Options1Click()
-{ }
 
 void TMainForm::SpeedButton1Click()
 {
     Ui_->Options1->trigger();
 }
 
-void TMainForm::Cut1Click()
-{ }
-
 void TMainForm::CutButtonClick()
 {
     Ui_->Cut1->trigger();
 }
 
-void TMainForm::CopytoClipBoard1Click()
-{ }
-
 void TMainForm::CopyButtonClick()
 {
     Ui_->CopytoClipboard1->trigger();
 }
-
-void TMainForm::Paste1Click()
-{ }
 
 void TMainForm::PasteButtonClick()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,11 @@ class TMainForm;
 }
 
 class QAction;
+class QDialog;
+class QKeyEvent;
 class QMenu;
 class QToolButton;
+class TFindDialog1;
 class TUserGrid;
 class TUserGridModel;
 
@@ -58,6 +62,18 @@ public:
     bool SaveUserBase();
     bool SaveUserBaseAs();
 
+    // The text user file ("users.bbs" beside the program): operations with no command bound.
+    void Test1Click(); // writes Users there; Users and the document stay as they are
+    void Readingtest1Click(); // replaces Users with its users
+
+    // Paste is enabled exactly while the clipboard holds a user.
+    void UpdatePasteState();
+
+    // The find dialog, alive with the window; its text is the search text.
+    TFindDialog1 *FindDialog1() const { return FindDialog1_; }
+    // Set by a successful Search Again: the next one goes on after the current row.
+    bool ContinueSearch() const { return ContinueSearch_; }
+
     TUserGrid *Grid() const;
     TUserGridModel *GridModel() const { return Model_; }
 
@@ -76,6 +92,8 @@ private:
     void FormClose();
     void FormDestroy();
     void FormResize();
+    // Sees every key of the window before the focused control, which gets it afterwards.
+    void FormKeyDown(const QKeyEvent &Key);
 
     void New1Click();
     void Open1Click();
@@ -105,6 +123,7 @@ private:
     void CopyButtonClick();
     void Paste1Click();
     void PasteButtonClick();
+    void FindDialog1Find();
 
     // Grid events.
     void ListBox1Click();
@@ -122,9 +141,18 @@ private:
     int CurrentRow_ = 1;
     bool QuietRowChange_ = false;
     bool Centred_ = false;
+    TFindDialog1 *FindDialog1_;
+    bool ContinueSearch_ = false;
 };
 
 extern TMainForm *MainForm;
+
+// Runs one of the modal dialogs the main window opens itself (options, information, about) and
+// returns its result; exec() unless replaced. Tests drive the real dialog inside a replacement.
+// An empty Runner restores exec(); the previous runner is returned.
+using TDialogRunner = std::function<int(QDialog &Dialog)>;
+TDialogRunner SetDialogRunner(TDialogRunner Runner);
+int RunMainDialog(QDialog &Dialog);
 
 // Shows the core's notices ("Error while opening the file ...") in the program's message box.
 void RouteCoreMessagesToPrompts();

@@ -238,6 +238,7 @@ TEST_F(LifecycleTest, ToolbarButtonsPerformTheirMenuItems)
            {"OpenButton", "Open1"},      {"SpeedButton2", "Save1"},
            {"NewButton", "New1"}};
     Script.OpenAnswers.push_back(std::nullopt);
+    Script.Answers.push_back(TPrompts::TAnswer::No); // Cut's question
     for (const auto &[ButtonName, ItemName] : Pairs) {
         SCOPED_TRACE(ButtonName);
         QSignalSpy Triggered(Action(ItemName), &QAction::triggered);
@@ -268,15 +269,19 @@ TEST_F(LifecycleTest, MenuKeysReachTheirItemsFromTheGrid)
         Qt::Key Key;
         Qt::KeyboardModifiers Modifiers;
         const char *Item;
-    } Keys[] = {{Qt::Key_Insert, Qt::NoModifier, "Adduser1"},
+    } Keys[] = {{Qt::Key_O, Qt::AltModifier, "Options1"},
+                {Qt::Key_Insert, Qt::NoModifier, "Adduser1"},
                 {Qt::Key_Delete, Qt::NoModifier, "Removeuser1"},
                 {Qt::Key_Return, Qt::NoModifier, "View1"},
                 {Qt::Key_Enter, Qt::KeypadModifier, "View1"},
                 {Qt::Key_Delete, Qt::ShiftModifier, "Cut1"},
                 {Qt::Key_Insert, Qt::ControlModifier, "CopytoClipboard1"},
-                {Qt::Key_F, Qt::ControlModifier, "Find1"},
                 {Qt::Key_L, Qt::ControlModifier, "Search2"},
-                {Qt::Key_O, Qt::AltModifier, "Options1"}};
+                {Qt::Key_F, Qt::ControlModifier, "Find1"}};
+    // The commands run and are answered No or Cancel; the find dialog opens last.
+    for (int I = 0; I < 3; ++I)
+        EditScripts.push_back(Cancel);
+    Script.Answers = {TPrompts::TAnswer::No, TPrompts::TAnswer::No};
     for (const auto &Key : Keys) {
         SCOPED_TRACE(Key.Item);
         QSignalSpy Triggered(Action(Key.Item), &QAction::triggered);
@@ -284,6 +289,10 @@ TEST_F(LifecycleTest, MenuKeysReachTheirItemsFromTheGrid)
         EXPECT_EQ(Triggered.size(), 1);
     }
     EXPECT_EQ(Main.CurrentRow(), 1);
+    EXPECT_EQ(
+        Script.Questions,
+        QStringList({QStringLiteral("Remove user Anna?"), QStringLiteral("Remove user Anna?")}));
+    EXPECT_TRUE(Main.FindDialog1()->isVisible());
 }
 
 TEST_F(LifecycleTest, AskSaveChangesForEachAnswer)

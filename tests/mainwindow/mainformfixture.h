@@ -2,12 +2,16 @@
 
 // What every main window test starts from: the program's directory in a fresh temporary
 // directory, the options and the catalogue as new, the US code pages and date format, the
-// core's notices and every dialog answered by script.
+// core's notices and every dialog answered by script, and the program's clipboard object.
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QTest>
 #include <QToolButton>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -16,9 +20,15 @@
 
 #include "../support/scriptedprompts.h"
 #include "../support/tempdir.h"
+#include "dialogs/editbinding.h"
+#include "dialogs/forms.h"
+#include "dialogs/largeeditbox.h"
+#include "dialogs/smalleditbox.h"
 #include "fields/catalogue.h"
 #include "fields/options.h"
+#include "mainwindow/finddialog1.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/codepages.h"
@@ -57,6 +67,25 @@ inline QString Q(std::string_view Text)
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
+// The two edit dialogs live as the program's globals for the whole run of the tests.
+class TEditDialogsEnvironment final : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete SmallEditBox;
+        delete LargeEditBox;
+        SmallEditBox = nullptr;
+        LargeEditBox = nullptr;
+    }
+};
+
+inline ::testing::Environment *const EditDialogsEnvironment
+    = ::testing::AddGlobalTestEnvironment(new TEditDialogsEnvironment);
+
+// A script for one showing of a modal dialog: drives the real dialog and closes it.
+using TDialogScript = std::function<void(QDialog &)>;
+
 class TMainFormTest : public ::testing::Test
 {
 protected:
@@ -68,12 +97,66 @@ protected:
         SelectCodePages({437, 1252});
         SetShortDateFormat("m/d/yy");
         RouteCoreMessagesToPrompts();
+        if (!SmallEditBox)
+            SmallEditBox = new TSmallEditBox;
+        if (!LargeEditBox)
+            LargeEditBox = new TLargeEditBox;
+        SetEditBoxRunner([this](QDialog &Shown) { return RunScripted(Shown, EditScripts); });
+        SetDialogRunner([this](QDialog &Shown) { return RunScripted(Shown, DialogScripts); });
+        QGuiApplication::clipboard()->clear();
+        PrivateClipboard = new TNurvelClipboard;
     }
 
     ~TMainFormTest() override
     {
         Form.reset();
+        delete PrivateClipboard;
+        PrivateClipboard = nullptr;
+        SetDialogRunner(nullptr);
+        SetEditBoxRunner(nullptr);
         SetMessageHook({});
+        EXPECT_TRUE(EditScripts.empty()) << "edit dialog scripts left unused";
+        EXPECT_TRUE(DialogScripts.empty()) << "dialog scripts left unused";
+    }
+
+public:
+    static void ClickButton(QDialog &Dialog, const char *Name)
+    {
+        QWidget *Button = Dialog.findChild<QWidget *>(QString::fromUtf8(Name));
+        ASSERT_NE(Button, nullptr) << Name;
+        QTest::mouseClick(Button, Qt::LeftButton);
+    }
+    // The edit dialogs' Cancel.
+    static void Cancel(QDialog &Dialog) { ClickButton(Dialog, "Button2"); }
+
+protected:
+    // Shows the dialog, lets the next script drive it and returns how it was closed. An
+    // unscripted showing fails the test and is cancelled.
+    int RunScripted(QDialog &Shown, std::deque<TDialogScript> &Scripts)
+    {
+        // As the window system does, the window that opened the dialog is active again after it.
+        QWidget *Opener = QApplication::activeWindow();
+        Shown.setResult(QDialog::Rejected);
+        Shown.show();
+        Shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Shown));
+        Captions.append(Shown.windowTitle());
+        if (Scripts.empty()) {
+            ADD_FAILURE() << "unscripted dialog: " << Shown.windowTitle().toStdString();
+        } else {
+            const TDialogScript Script = std::move(Scripts.front());
+            Scripts.pop_front();
+            Script(Shown);
+        }
+        if (Shown.isVisible()) {
+            ADD_FAILURE() << "the script left the dialog open";
+            Shown.reject();
+        }
+        if (Opener) {
+            Opener->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Opener));
+        }
+        return Shown.result();
     }
 
     std::string BasePath() const { return Dir.File("users.brv"); }
@@ -116,5 +199,8 @@ protected:
 
     TTempDir Dir;
     TScriptedPrompts Script;
+    std::deque<TDialogScript> EditScripts; // the edit dialogs, one script a showing
+    std::deque<TDialogScript> DialogScripts; // the options, information and about dialogs
+    QStringList Captions; // of every scripted dialog, in order
     std::unique_ptr<TMainForm> Form;
 };

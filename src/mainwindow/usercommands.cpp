@@ -1,0 +1,161 @@
+// The main window's commands on single users and on the view: Add, Remove, View, Find and
+// Search Again, Options, and the keys the window handles itself.
+#include "mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <QKeyEvent>
+
+#include "dialogs/editbinding.h"
+#include "dialogs/forms.h"
+#include "dialogs/optionsdialog1.h"
+#include "fields/options.h"
+#include "mainwindow/finddialog1.h"
+#include "platform/ansitext.h"
+#include "widgets/ansiqt.h"
+#include "widgets/prompts.h"
+
+namespace {
+
+const QString DuplicateUserEntered = QStringLiteral("Duplicate user entered");
+
+// Equal names as the user list compares them when it refuses a duplicate.
+bool SameUserName(const TUserRecord &A, const TUserRecord &B)
+{
+    const std::string_view NameA = TUsers::ComparedName(A);
+    const std::string_view NameB = TUsers::ComparedName(B);
+    return AnsiUpperCase(NameA) == AnsiUpperCase(NameB) && AnsiSameText(NameA, NameB);
+}
+
+} // namespace
+
+void TMainForm::AddButtonClick()
+{
+    auto User = std::make_unique<TUserRecord>();
+    InitNewUser(*User);
+    if (!NewUser(User.get(), Options.TallEditUser))
+        return;
+    TUserRecord *Added = User.get();
+    // A refused record stays in User and is released with it.
+    if (!Users.Add(User)) {
+        Prompts().Message(this, DuplicateUserEntered);
+        return;
+    }
+    SetModified(true);
+    FillGrid();
+    FindUserRow(std::string(Added->Name.View()), 1, false);
+}
+
+void TMainForm::RemoveButtonClick()
+{
+    TUserRecord *User = SelectedUser();
+    if (!User)
+        return;
+    const QString Question
+        = QStringLiteral("Remove user ") + AnsiToQString(User->Name.View()) + QStringLiteral("?");
+    if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
+        return;
+    Users.Remove(User);
+    SetModified(true);
+    int Row = CurrentRow_;
+    try {
+        FillGrid(true);
+    } catch (...) {
+        // The user is gone whatever the fill met: the caption and the commands follow.
+        UpdateCaption();
+        throw;
+    }
+    // The user that followed the removed one, or the new last one.
+    if (Row >= RowCount() + 1)
+        Row = RowCount();
+    if (Row > 0)
+        SelectRow(Row);
+    UpdateCaption();
+}
+
+void TMainForm::ListBox1DblClick()
+{
+    if (Users.Count() == 0) {
+        Ui_->AddButton->click();
+        return;
+    }
+    TUserRecord *User = SelectedUser();
+    if (!User)
+        return;
+    const std::string OldName(User->Name.View());
+    // The dialog works on a copy, so that a name taken by another user can be refused without
+    // ever holding two users of one name in the list.
+    TUserRecord Edited = *User;
+    if (!EditUser(&Edited, Options.TallEditUser))
+        return;
+    if (!SameUserName(Edited, *User) && Users.NameExists(Edited.Name.View())) {
+        Prompts().Message(this, DuplicateUserEntered);
+        return;
+    }
+    *User = Edited;
+    SetModified(true);
+    FillGrid();
+    FindUserRow(OldName, 1, false);
+}
+
+void TMainForm::Find1Click()
+{
+    ContinueSearch_ = false;
+    FindDialog1_->Execute();
+}
+
+void TMainForm::FindDialog1Find()
+{
+    Ui_->Search2->trigger();
+    FindDialog1_->close();
+}
+
+void TMainForm::Search2Click()
+{
+    const QString Text = FindDialog1_->FindText();
+    if (Text.isEmpty())
+        return;
+    const int Start = ContinueSearch_ ? CurrentRow_ + 1 : 1;
+    if (FindUserRow(QStringToAnsi(Text), Start, true))
+        ContinueSearch_ = true;
+    else
+        Prompts().Message(this, QStringLiteral("Search string not found"));
+}
+
+void TMainForm::Options1Click()
+{
+    const TUserRecord *User = SelectedUser();
+    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
+    if (!OptionsDialog1 || RunMainDialog(*OptionsDialog1) != QDialog::Accepted)
+        return;
+    ApplyGridOptions();
+    FillGrid(); // shows the grid exactly while there are display fields
+    FitColumns();
+    // The same user stays selected under the new order.
+    FindUserRow(Kept, 1, false);
+}
+
+void TMainForm::FormKeyDown(const QKeyEvent &Key)
+{
+    const Qt::KeyboardModifiers Shift = Key.modifiers() & ~Qt::KeypadModifier;
+    switch (Key.key()) {
+    case Qt::Key_Escape:
+        Ui_->Exit1->trigger();
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (Shift != Qt::ControlModifier)
+            break;
+        SelectRow(Key.key() == Qt::Key_PageUp ? 1 : std::max<int>(Users.Count(), 1));
+        UpdateCaption();
+        break;
+    case Qt::Key_F5:
+        if (isMaximized() || isMinimized())
+            showNormal();
+        else
+            showMaximized();
+        break;
+    default:
+        break;
+    }
+}
