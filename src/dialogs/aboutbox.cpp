@@ -1,12 +1,13 @@
 #include "dialogs/aboutbox.h"
 
+#include "widgets/centring.h"
+
 #include "ui_aboutbox.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "widgets/guard.h"
@@ -139,8 +140,7 @@ void TAboutBox::showEvent(QShowEvent *Event)
     QDialog::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (const QScreen *Screen = screen())
-        move(Screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     Ui_->Button1->setFocus();
 }
 

@@ -1,9 +1,10 @@
 #include "dialogs/infodialog1.h"
 
+#include "widgets/centring.h"
+
 #include "ui_infodialog1.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <cstdint>
@@ -81,8 +82,7 @@ void TInfoDialog1::showEvent(QShowEvent *Event)
     QDialog::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (const QScreen *Screen = screen())
-        move(Screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     Ui_->Button1->setFocus();
     RunGuarded([this] { FormActivate(); });
 }

@@ -1,11 +1,12 @@
 #include "dialogs/optionsdialog1.h"
 
+#include "widgets/centring.h"
+
 #include "ui_optionsdialog1.h"
 
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QScreen>
 #include <QShowEvent>
 #include <vector>
 
@@ -354,8 +355,7 @@ void TOptionsDialog1::showEvent(QShowEvent *Event)
     QDialog::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (const QScreen *Screen = screen())
-        move(Screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     RunGuarded([this] { FormActivate(); });
 }
 

@@ -1,8 +1,9 @@
 #include "dialogs/smalleditbox.h"
 
+#include "widgets/centring.h"
+
 #include "ui_smalleditbox.h"
 
-#include <QScreen>
 #include <QShowEvent>
 
 #include "dialogs/editbinding.h"
@@ -63,7 +64,6 @@ void TSmallEditBox::showEvent(QShowEvent *Event)
     QDialog::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (const QScreen *Screen = screen())
-        move(Screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     RunGuarded([this] { FormShow(); });
 }
