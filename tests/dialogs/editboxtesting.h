@@ -22,6 +22,7 @@
 #include "dialogs/smalleditbox.h"
 #include "platform/codepages.h"
 #include "platform/dateformat.h"
+#include "support/editdialogs.h"
 #include "support/scriptedprompts.h"
 #include "userbase/dates.h"
 
@@ -45,21 +46,6 @@ inline void TypeText(QWidget *W, const QString &Text)
         QApplication::sendEvent(W, &Release);
     }
 }
-
-class TEditBoxEnvironment final : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        delete SmallEditBox;
-        delete LargeEditBox;
-        SmallEditBox = nullptr;
-        LargeEditBox = nullptr;
-    }
-};
-
-inline ::testing::Environment *const EditBoxEnvironment
-    = ::testing::AddGlobalTestEnvironment(new TEditBoxEnvironment);
 
 class TEditBoxTest : public ::testing::Test
 {

@@ -18,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../support/scriptedprompts.h"
-#include "../support/tempdir.h"
 #include "dialogs/editbinding.h"
 #include "dialogs/forms.h"
 #include "dialogs/largeeditbox.h"
@@ -36,6 +34,9 @@
 #include "platform/inifile.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"
+#include "support/editdialogs.h"
+#include "support/scriptedprompts.h"
+#include "support/tempdir.h"
 #include "userbase/brevandusers.h"
 #include "userbase/dates.h"
 
@@ -66,22 +67,6 @@ inline QString Q(std::string_view Text)
 {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
-
-// The two edit dialogs live as the program's globals for the whole run of the tests.
-class TEditDialogsEnvironment final : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        delete SmallEditBox;
-        delete LargeEditBox;
-        SmallEditBox = nullptr;
-        LargeEditBox = nullptr;
-    }
-};
-
-inline ::testing::Environment *const EditDialogsEnvironment
-    = ::testing::AddGlobalTestEnvironment(new TEditDialogsEnvironment);
 
 // A script for one showing of a modal dialog: drives the real dialog and closes it.
 using TDialogScript = std::function<void(QDialog &)>;
