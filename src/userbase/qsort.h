@@ -12,8 +12,8 @@ class TQSort
 {
 public:
     // Sets Result negative when the item at I sorts before the item at J, 0 when equal.
-    using TCompareProc = std::function<void(TQSort &Sender, std::int16_t I, std::int16_t J,
-                                            std::int16_t &Result)>;
+    using TCompareProc
+        = std::function<void(TQSort &Sender, std::int16_t I, std::int16_t J, std::int16_t &Result)>;
     using TSwapProc = std::function<void(TQSort &Sender, std::int16_t I, std::int16_t J)>;
 
     TCompareProc OnCompare; // unset: every pair compares equal

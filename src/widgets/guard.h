@@ -8,8 +8,7 @@
 void HandleException(const std::exception_ptr &Error) noexcept;
 
 // Wraps a slot so that no exception crosses a Qt frame: every command is entered through it.
-template<class F>
-auto Guarded(F &&Slot)
+template<class F> auto Guarded(F &&Slot)
 {
     return [Slot = std::forward<F>(Slot)](auto &&...Args) {
         try {
@@ -21,8 +20,7 @@ auto Guarded(F &&Slot)
 }
 
 // The same for a body that runs at once, such as that of a Qt virtual (closeEvent, accept).
-template<class F>
-bool RunGuarded(F &&Body)
+template<class F> bool RunGuarded(F &&Body)
 {
     try {
         Body();
