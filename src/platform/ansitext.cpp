@@ -144,6 +144,11 @@ unsigned char AnsiUpperChar(unsigned char C)
     return UpperTable()[C];
 }
 
+const unsigned char *AnsiUpperTable()
+{
+    return UpperTable().data();
+}
+
 std::string AnsiUpperCase(std::string_view Text)
 {
     const auto &Upper = UpperTable();

@@ -8,6 +8,9 @@
 // The upper-case form of an ANSI character: accented and Cyrillic letters of the ANSI page
 // are raised too; a character whose upper case the page lacks stays as it is.
 unsigned char AnsiUpperChar(unsigned char C);
+// The 256 upper-case forms at once, for loops over many texts; valid until the code page pair
+// changes.
+const unsigned char *AnsiUpperTable();
 std::string AnsiUpperCase(std::string_view Text);
 
 // Case-insensitive, alphabetical comparison (the collation of the system locale, letter case

@@ -20,26 +20,14 @@ std::string_view CutAtZero(std::string_view Text)
     return Text.substr(0, Text.find('\0'));
 }
 
-// The upper case of every ANSI byte, for loops that would otherwise call AnsiUpperChar for
-// every character of every name in the list.
-struct TUpperTable
-{
-    unsigned char Of[256];
-    TUpperTable()
-    {
-        for (int C = 0; C < 256; ++C)
-            Of[C] = AnsiUpperChar(static_cast<unsigned char>(C));
-    }
-};
-
-bool SameUpperCase(std::string_view A, std::string_view B, const TUpperTable &Upper)
+// Equal but for letter case, by the upper-case table of the active code pages.
+bool SameUpperCase(std::string_view A, std::string_view B, const unsigned char *Upper)
 {
     if (A.size() != B.size())
         return false;
     for (std::size_t I = 0; I < A.size(); ++I)
         if (A[I] != B[I]
-            && Upper.Of[static_cast<unsigned char>(A[I])]
-                != Upper.Of[static_cast<unsigned char>(B[I])])
+            && Upper[static_cast<unsigned char>(A[I])] != Upper[static_cast<unsigned char>(B[I])])
             return false;
     return true;
 }
@@ -47,10 +35,8 @@ bool SameUpperCase(std::string_view A, std::string_view B, const TUpperTable &Up
 } // namespace
 
 TUserNameIndex::TUserNameIndex()
-{
-    for (int C = 0; C < 256; ++C)
-        Upper_[C] = AnsiUpperChar(static_cast<unsigned char>(C));
-}
+    : Upper_(AnsiUpperTable())
+{ }
 
 std::uint64_t TUserNameIndex::HashOf(const TUserRecord &Record) const
 {
@@ -59,16 +45,6 @@ std::uint64_t TUserNameIndex::HashOf(const TUserRecord &Record) const
         Hash = (Hash ^ Upper_[static_cast<unsigned char>(C)]) * 1099511628211ull;
     Hash ^= Hash >> 32; // the slot comes from the low bits, the tag from the high ones
     return Hash * 0x9E3779B97F4A7C15ull;
-}
-
-bool TUserNameIndex::SameUpperCase(std::string_view A, std::string_view B) const
-{
-    if (A.size() != B.size())
-        return false;
-    for (std::size_t I = 0; I < A.size(); ++I)
-        if (Upper_[static_cast<unsigned char>(A[I])] != Upper_[static_cast<unsigned char>(B[I])])
-            return false;
-    return true;
 }
 
 bool TUserNameIndex::Contains(const TUserRecord &Record, std::uint64_t Hash) const
@@ -82,7 +58,7 @@ bool TUserNameIndex::Contains(const TUserRecord &Record, std::uint64_t Hash) con
         if (Slots_[I].Tag != Tag)
             continue;
         const std::string_view Present = TUsers::ComparedName(*Records_[Slots_[I].Entry - 1]);
-        if (SameUpperCase(Present, Name) && AnsiCompareText(Present, Name) == 0)
+        if (SameUpperCase(Present, Name, Upper_) && AnsiCompareText(Present, Name) == 0)
             return true;
     }
     return false;
@@ -152,7 +128,7 @@ std::string_view TUsers::ComparedName(const TUserRecord &Record)
 bool TUsers::NameExists(std::string_view Name) const
 {
     const std::string_view Wanted = CutAtZero(Name);
-    const TUpperTable Upper;
+    const unsigned char *Upper = AnsiUpperTable();
     // AnsiCompareText is 0 only for texts whose upper-cased bytes are equal, so the collation
     // is asked only about those.
     for (const auto &Item : Items_) {

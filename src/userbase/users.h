@@ -44,10 +44,9 @@ private:
         std::uint32_t Tag = 0; // high half of the hash
         std::uint32_t Entry = 0; // 1 + the position in Records_; 0 for a free slot
     };
-    bool SameUpperCase(std::string_view A, std::string_view B) const;
     void Place(std::uint64_t Hash, std::uint32_t Entry);
 
-    unsigned char Upper_[256];
+    const unsigned char *Upper_; // the active code pages' upper-case table
     std::vector<const TUserRecord *> Records_;
     std::vector<std::uint64_t> Hashes_; // of Records_, for growing the table
     std::vector<TSlot> Slots_; // open addressing; a power of two, at most half full
