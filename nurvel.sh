@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Nurvel needs from Debian's packages, builds it, and then runs it or its tests.
 #   ./nurvel.sh run    build and start Nurvel on a sample user base
 #   ./nurvel.sh test   build and run every test (exits non-zero when one fails)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The grid fill of the largest user base against computing the same cell texts into a plain
 // vector, and the painting of one screenful of rows with 16,368 users against 100 users. The
 // view is a real one on Qt's offscreen platform. Prints the ratios measured in this run.

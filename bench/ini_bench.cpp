@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The text user file at full size: 16,368 sections of 36 keys and "Info", about 600,000 lines.
 // Compares parsing, reading every key, changing one key per section and writing the file back
 // through TIniFile with reading and writing the same bytes plainly, and prints the ratio.

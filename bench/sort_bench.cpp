@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The grid's sort through TQSort against std::sort with the same comparison, on the largest
 // user base the list holds. Prints each TQSort / std::sort ratio measured in this run.
 #include <algorithm>

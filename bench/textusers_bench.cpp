@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The text user file on the largest base the list holds, against the user base file of the same
 // users (the format the program normally reads and writes) and against plain I/O of the text's
 // own bytes. Prints the ratios measured in this run.

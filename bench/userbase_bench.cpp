@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The user base file against plain file I/O of the same bytes, on the largest base the list
 // holds: LoadFromFile against one read() of the file, SaveToFile against open/write/close
 // (and against open/write/fsync/close, since a save flushes the new file before renaming it).

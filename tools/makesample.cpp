@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // Writes a user base of fictional users: makesample --count N --seed S --output FILE
 #include <charconv>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The program: the application object, the code pages and date format of the system, the
 // forms, and the message loop.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 #pragma once
 
 // The dialogs of the program, each created once at start-up after the main window, in this

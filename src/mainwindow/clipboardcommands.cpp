@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The main window's clipboard commands: Cut, Copy and Paste of whole users.
 #include "mainwindow/mainwindow.h"
 

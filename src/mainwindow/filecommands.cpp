@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The file commands of the main window: New, Open, Save and Save As; the text user file.
 #include "mainwindow/mainwindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The user grid of the main window: filling, fitting, rows and records, the search by name.
 #include "mainwindow/mainwindow.h"
 

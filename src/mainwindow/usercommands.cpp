@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The main window's commands on single users and on the view: Add, Remove, View, Find and
 // Search Again, Options, and the keys the window handles itself.
 #include "mainwindow/mainwindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 #pragma once
 
 // The fixture of the edit dialog tests: both dialogs live as the program's globals for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two running copies of the built program under one X server, each beside its own generated
 # user base: a user copied in one (Ctrl+Ins) is on the X clipboard as 624 bytes under
 # "Nurvel Clipboard format", is pasted in the other (Shift+Ins) and saved there (F2); the saved

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a copy of the built program beside a generated user base under its own X server,
 # saves the base under a new name through the File menu and the real file dialog, leaves with
 # Alt+X, and compares the two files byte for byte.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // Parses arbitrary bytes as an INI text, runs reads, writes and erases chosen by the last bytes
 // of the input, and checks that the text survives unchanged until written and that memory
 // always agrees with a fresh parse of the rendered text.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a number of seconds, starting from the committed seed corpus (which it
 # does not change). Exits non-zero when the target crashes; the crashing input is left in the
 # current directory as crash-*.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The clipboard object and the Cut, Copy and Paste commands, over the clipboard of this process.
 #include "mainformfixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // The user grid: its fill, cell by cell, its columns, lines and rows, the search by name and
 // the mend after a failed fill.
 #include "mainformfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 // Start-up, the document state's commands, the unsaved-changes question and the close.
 #include "mainformfixture.h"
 

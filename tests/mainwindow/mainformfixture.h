@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
 #pragma once
 
 // What every main window test starts from: the program's directory in a fresh temporary
