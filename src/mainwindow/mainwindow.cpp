@@ -82,7 +82,7 @@ TMainForm::TMainForm(QWidget *Parent)
         {Ui_->PasteButton, TToolbarPicture::Paste},
         {Ui_->AddButton, TToolbarPicture::AddUser},
         {Ui_->RemoveButton, TToolbarPicture::RemoveUser},
-        {Ui_->SpeedButton1, TToolbarPicture::Options},
+        {Ui_->SpeedButton1, TToolbarPicture::OptionsDialog},
         {Ui_->SpeedButton3, TToolbarPicture::Info},
     };
     for (const auto &[Button, Picture] : Pictures)
@@ -151,8 +151,10 @@ void TMainForm::ConnectCommands()
         {Ui_->View2, &TMainForm::View1Click},
         {Ui_->Options2, &TMainForm::Options1Click},
     };
+    // clang 14 cannot capture a structured binding: the handler is captured by copy instead.
     for (const auto &[Item, Handler] : Items)
-        connect(Item, &QAction::triggered, this, Command([this, Handler] { (this->*Handler)(); }));
+        connect(Item, &QAction::triggered, this,
+                Command([this, Slot = Handler] { (this->*Slot)(); }));
 
     const std::pair<QToolButton *, void (TMainForm::*)()> Buttons[] = {
         {Ui_->NewButton, &TMainForm::NewButtonClick},
@@ -168,7 +170,7 @@ void TMainForm::ConnectCommands()
     };
     for (const auto &[Button, Handler] : Buttons)
         connect(Button, &QToolButton::clicked, this,
-                Command([this, Handler] { (this->*Handler)(); }));
+                Command([this, Slot = Handler] { (this->*Slot)(); }));
 
     TUserGrid *StringGrid1 = Ui_->StringGrid1;
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -149,7 +149,7 @@ void Paint(QPainter &P, TToolbarPicture Picture)
         P.setPen(QPen(QColor(0xcc, 0x22, 0x22), 2, Qt::SolidLine, Qt::FlatCap));
         P.drawLine(QPointF(9.0, 5.0), QPointF(16.0, 5.0));
         break;
-    case TToolbarPicture::Options: {
+    case TToolbarPicture::OptionsDialog: {
         QPainterPath Gear;
         const int Teeth = 8;
         for (int I = 0; I < Teeth * 2; ++I) {

@@ -15,7 +15,7 @@ enum class TToolbarPicture {
     Paste,
     AddUser,
     RemoveUser,
-    Options,
+    OptionsDialog,
     Info,
     Program
 };

@@ -391,7 +391,7 @@ void TIniFile::TDocument::Parse()
     Lines.reserve(Count);
     BeginIndex(Count / 16, Count);
     bool FirstBreak = true;
-    std::int32_t Current = -1;
+    std::int32_t LineSection = -1;
     std::size_t Pos = 0;
     while (Pos < All.size()) {
         const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
@@ -414,10 +414,10 @@ void TIniFile::TDocument::Parse()
         Line.LineFeed = Break != nullptr;
         Classify(Line);
         if (Line.Kind == TLineKind::Section) {
-            Current = static_cast<std::int32_t>(Sections.size());
+            LineSection = static_cast<std::int32_t>(Sections.size());
             Sections.push_back({Line.Name(), Index, Index});
         }
-        Line.Section = Current;
+        Line.Section = LineSection;
         Line.Next = Index + 1;
         IndexLine(Index);
         Pos = End + 1;

@@ -92,7 +92,8 @@ TEST_F(AboutBox, ClosingWhileTheCreditsScrollHidesThemForTheNextShowing)
 {
     using TClose = std::function<void(TAboutBox &, QPushButton &)>;
     const std::pair<const char *, TClose> Closes[] = {
-        {"OK", [](TAboutBox &, QPushButton &Ok) { QTest::mouseClick(&Ok, Qt::LeftButton); }},
+        {"OK",
+         [](TAboutBox &, QPushButton &Button) { QTest::mouseClick(&Button, Qt::LeftButton); }},
         {"Esc", [](TAboutBox &B, QPushButton &) { QTest::keyClick(&B, Qt::Key_Escape); }},
         {"close box", [](TAboutBox &B, QPushButton &) { B.close(); }},
     };

@@ -121,7 +121,7 @@ TEST_P(EditBoxes, AgeAroundABirthday)
         SCOPED_TRACE(Age);
         TUserRecord User = SampleUser();
         User.BirthDate = DateToStored(Birth);
-        Script = [Age = Age, Birth = Birth, this](QDialog &D) {
+        Script = [Age = Age, Birth = Birth](QDialog &D) {
             auto *AgeEdit = Find<QLineEdit>(D, "AgeEdit");
             EXPECT_EQ(AgeEdit->text(), QString::fromLatin1(Age)) << "after loading";
             auto *BirthEdit = Find<TDateEdit>(D, "BirthEdit");

@@ -131,9 +131,9 @@ protected:
         if (Scripts.empty()) {
             ADD_FAILURE() << "unscripted dialog: " << Shown.windowTitle().toStdString();
         } else {
-            const TDialogScript Script = std::move(Scripts.front());
+            const TDialogScript Next = std::move(Scripts.front());
             Scripts.pop_front();
-            Script(Shown);
+            Next(Shown);
         }
         if (Shown.isVisible()) {
             ADD_FAILURE() << "the script left the dialog open";

@@ -84,11 +84,11 @@ protected:
         SelectCodePages({437, 1252});
     }
 
-    void AddUser(std::string_view Name)
+    void AddUser(std::string_view UserName)
     {
         auto User = std::make_unique<TUserRecord>();
         std::memset(User.get(), 0, UserRecordSize);
-        User->Name.Assign(Name);
+        User->Name.Assign(UserName);
         ASSERT_TRUE(Users.Add(User));
     }
 
@@ -284,8 +284,8 @@ TEST_F(BrevandUsersTest, AFailedSaveLeavesTheOldFileAndTheList)
     const std::string Old = RecordBytes("Old User");
     const std::string Path = Dir.File("users.brv");
     WriteFileBytes(Path, Old);
-    for (const char *Name : {"First", "Second", "Third"})
-        AddUser(Name);
+    for (const char *UserName : {"First", "Second", "Third"})
+        AddUser(UserName);
     const std::string Before = RecordsOf(Users);
 
     // A file size limit makes the write fail also for root; only the new file is written.
