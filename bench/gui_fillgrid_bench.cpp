@@ -81,7 +81,7 @@ struct TFixture
     {
         Main->Document.HasFileName = true;
         Main->Users.LoadFromFile(Dir + "/" + Name, Main->Document);
-        Main->FillGrid(true);
+        Main->FillGrid();
         Main->SelectRow(1);
         QApplication::processEvents();
     }

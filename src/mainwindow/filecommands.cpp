@@ -50,7 +50,7 @@ void TMainForm::New1Click()
     SetModified(true);
     Document.CurrentFileName = TDocumentState::NoName;
     Users.Clear();
-    FillGrid(true);
+    FillGrid();
     UpdateCaption();
 }
 
@@ -66,7 +66,7 @@ void TMainForm::Open1Click()
     Document.HasFileName = true;
     Users.LoadFromFile(Document.CurrentFileName, Document);
     try {
-        FillGrid(true);
+        FillGrid();
     } catch (...) {
         // The list is replaced whatever the fill met: the caption and the state follow it.
         UpdateCaption();
@@ -123,7 +123,7 @@ void TMainForm::Readingtest1Click()
     // The reader finds the file whatever the letter case of its name.
     ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
     try {
-        FillGrid(true);
+        FillGrid();
     } catch (...) {
         UpdateCaption(); // the list is replaced whatever the fill met
         throw;

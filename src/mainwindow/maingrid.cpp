@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
@@ -50,11 +49,10 @@ private:
 
 } // namespace
 
-void TMainForm::FillGrid(bool UsersReleased)
+void TMainForm::FillGrid()
 {
     const int OldRow = CurrentRow_;
-    // Without display fields the grid is hidden; its rows still follow the list, so that the
-    // selected user is never a released record.
+    // Without display fields the grid is hidden; its rows still follow the list.
     Grid()->setVisible(!Options.DisplayFields.empty());
     TRowOrderScope Order(Users);
     if (const TFieldEntry *SortField = Options.SortField()) {
@@ -62,9 +60,9 @@ void TMainForm::FillGrid(bool UsersReleased)
             Users.SortByField(SortField->Offset, FieldCompareFor(*SortField),
                               Options.SortDirection == 1);
         } catch (...) {
-            // The sort failed before any row changed. The old rows may stay only while each
-            // of them still shows a user of the list.
-            if (UsersReleased || !RowsPointIntoUsers()) {
+            // The sort failed before any row changed. No row can reach a released user, but
+            // the old rows may stay only while they still show the users of the list.
+            if (!RowsShowTheList()) {
                 Order.Unsort();
                 ShowRows(OldRow);
             }
@@ -86,10 +84,10 @@ void TMainForm::ShowRows(int OldRow)
     for (const TDisplayField &Field : Fields)
         Content.AddHeader(Field.Text);
     if (Count == 0)
-        Content.AddRow(nullptr); // the empty row: no record, no texts
+        Content.AddRow({}); // the empty row: no user, no texts
     for (std::int16_t Index : Users.RowOrder) {
-        TUserRecord *Record = Users.Get(Index);
-        Content.AddRow(Record);
+        const TUserRecord *Record = Users.Get(Index);
+        Content.AddRow(Users.HandleOf(Index));
         for (const TDisplayField &Field : Fields) {
             const std::string Text
                 = Field.Entry ? FieldValueText(*Record, *Field.Entry) : std::string();
@@ -112,14 +110,14 @@ void TMainForm::ShowRows(int OldRow)
     }
 }
 
-bool TMainForm::RowsPointIntoUsers() const
+bool TMainForm::RowsShowTheList() const
 {
-    std::unordered_set<const TUserRecord *> Held;
-    Held.reserve(static_cast<std::size_t>(Users.Count()));
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        Held.insert(Users.Get(I));
-    return std::all_of(Model_->Records().begin(), Model_->Records().end(),
-                       [&](const TUserRecord *Record) { return !Record || Held.contains(Record); });
+    const std::vector<TUserHandle> &Rows = Model_->FillHandles();
+    if (Users.Count() == 0)
+        return Rows.size() == 1 && !Rows.front();
+    return static_cast<int>(Rows.size()) == Users.Count()
+        && std::all_of(Rows.begin(), Rows.end(),
+                       [&](TUserHandle User) { return Users.IndexOf(User) >= 0; });
 }
 
 void TMainForm::FitColumns()
@@ -196,7 +194,7 @@ int TMainForm::RowCount() const
 
 TUserRecord *TMainForm::UserOfRow(int Row) const
 {
-    return Row < 1 ? nullptr : Model_->Record(Row - 1);
+    return Row < 1 ? nullptr : Users.Find(Model_->Handle(Row - 1));
 }
 
 TUserRecord *TMainForm::SelectedUser() const

@@ -201,7 +201,7 @@ void TMainForm::FormCreate()
     ApplyGridOptions();
     // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
     // and the start goes on with the rows unsorted.
-    RunGuarded([this] { FillGrid(true); });
+    RunGuarded([this] { FillGrid(); });
     int Selected = Options.SelectedItem;
     if (Selected > Users.Count())
         Selected = Users.Count();
@@ -274,8 +274,8 @@ void TMainForm::FormClose()
 {
     FindDialog1_->close();
     Users.Clear();
-    // The grid must not keep pointing at the records just released.
-    FillGrid(true);
+    // The grid follows the emptied list.
+    FillGrid();
 }
 
 void TMainForm::FormDestroy()

@@ -45,11 +45,9 @@ public:
     // True when the current base may be replaced or dropped; asks when it has changes.
     bool AskSaveChanges();
 
-    // The grid. Rows are 1-based as the old grid's were: row 0 is the header.
-    // UsersReleased: the caller removed users or replaced the list (Remove, New, Open). When
-    // the sort then fails, the rows are rebuilt unsorted before the error goes on, so that no
-    // row keeps pointing at a released record.
-    void FillGrid(bool UsersReleased = false);
+    // The grid. Rows are 1-based as the old grid's were: row 0 is the header. A row names its
+    // user by handle: once the user has left the list, the row has none.
+    void FillGrid();
     void FitColumns();
     void ApplyGridOptions();
     void SelectRow(int Row);
@@ -133,7 +131,8 @@ private:
     void StringGrid1MouseUp();
 
     void ShowRows(int OldRow);
-    bool RowsPointIntoUsers() const;
+    // The rows of the last fill show exactly the users of the list, in some order.
+    bool RowsShowTheList() const;
     void SetCurrentRowQuietly(int Row, int Column);
     QString FileDialogDirectory() const;
 

@@ -61,7 +61,7 @@ void TMainForm::RemoveButtonClick()
     SetModified(true);
     int Row = CurrentRow_;
     try {
-        FillGrid(true);
+        FillGrid();
     } catch (...) {
         // The user is gone whatever the fill met: the caption and the commands follow.
         UpdateCaption();

@@ -2,11 +2,13 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "mainwindow/usergridmodel.h"
 
+#include <algorithm>
+
 #include "widgets/ansiqt.h"
 
 void TUserGridModel::TContent::Reserve(int Rows, std::size_t TextBytes)
 {
-    Records_.reserve(static_cast<std::size_t>(Rows));
+    Handles_.reserve(static_cast<std::size_t>(Rows));
     Ends_.reserve(static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Columns_));
     Text_.reserve(TextBytes);
 }
@@ -15,25 +17,53 @@ TUserGridModel::TUserGridModel(QObject *Parent)
     : QAbstractTableModel(Parent)
 { }
 
-void TUserGridModel::SetContent(TContent Content)
+void TUserGridModel::SetContent(TContent Content, std::optional<std::vector<int>> Shown)
 {
     beginResetModel();
     Content_ = std::move(Content);
+    Shown_ = std::move(Shown);
     endResetModel();
 }
 
-TUserRecord *TUserGridModel::Record(int Row) const
+void TUserGridModel::SetShown(std::optional<std::vector<int>> Shown)
 {
-    if (Row < 0 || Row >= Content_.Rows())
-        return nullptr;
-    return Content_.Records_[static_cast<std::size_t>(Row)];
+    beginResetModel();
+    Shown_ = std::move(Shown);
+    endResetModel();
+}
+
+int TUserGridModel::FillRow(int Row) const
+{
+    if (Row < 0)
+        return -1;
+    if (!Shown_)
+        return Row < Content_.Rows() ? Row : -1;
+    return Row < static_cast<int>(Shown_->size()) ? (*Shown_)[static_cast<std::size_t>(Row)] : -1;
+}
+
+TUserHandle TUserGridModel::FillHandle(int FillRow) const
+{
+    if (FillRow < 0 || FillRow >= Content_.Rows())
+        return {};
+    return Content_.Handles_[static_cast<std::size_t>(FillRow)];
+}
+
+int TUserGridModel::RowOfFillRow(int FillRow) const
+{
+    if (FillRow < 0 || FillRow >= Content_.Rows())
+        return -1;
+    if (!Shown_)
+        return FillRow;
+    const auto At = std::lower_bound(Shown_->begin(), Shown_->end(), FillRow);
+    return At != Shown_->end() && *At == FillRow ? static_cast<int>(At - Shown_->begin()) : -1;
 }
 
 std::string_view TUserGridModel::Cell(int Row, int Column) const
 {
-    if (Row < 0 || Row >= Content_.Rows() || Column < 0 || Column >= Content_.Columns_)
+    const int Fill = FillRow(Row);
+    if (Fill < 0 || Column < 0 || Column >= Content_.Columns_)
         return {};
-    const std::size_t Index = static_cast<std::size_t>(Row) * Content_.Columns_ + Column;
+    const std::size_t Index = static_cast<std::size_t>(Fill) * Content_.Columns_ + Column;
     // The empty row of an empty base has no cells at all.
     if (Index >= Content_.Ends_.size())
         return {};
@@ -50,7 +80,10 @@ std::string_view TUserGridModel::Header(int Column) const
 
 int TUserGridModel::rowCount(const QModelIndex &Parent) const
 {
-    return Parent.isValid() ? 0 : Content_.Rows();
+    if (Parent.isValid())
+        return 0;
+    // A filter that matches nobody leaves the empty row, as an empty base does.
+    return Shown_ ? std::max<int>(static_cast<int>(Shown_->size()), 1) : Content_.Rows();
 }
 
 int TUserGridModel::columnCount(const QModelIndex &Parent) const
@@ -58,17 +91,32 @@ int TUserGridModel::columnCount(const QModelIndex &Parent) const
     return Parent.isValid() ? 0 : Content_.Columns_;
 }
 
+QVariant TUserGridModel::Alignment(int Column) const
+{
+    const bool Right = Column >= 0 && Column < static_cast<int>(Content_.RightAligned_.size())
+        && Content_.RightAligned_[static_cast<std::size_t>(Column)];
+    return QVariant::fromValue(Qt::Alignment(Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                   : Qt::AlignLeft | Qt::AlignVCenter));
+}
+
 QVariant TUserGridModel::data(const QModelIndex &Index, int Role) const
 {
-    if (Role != Qt::DisplayRole || !checkIndex(Index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(Index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (Role == Qt::TextAlignmentRole)
+        return Alignment(Index.column());
+    if (Role != Qt::DisplayRole)
         return {};
     return AnsiToQString(Cell(Index.row(), Index.column()));
 }
 
 QVariant TUserGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    if (Role != Qt::DisplayRole || Orientation != Qt::Horizontal || Section < 0
-        || Section >= Content_.Columns_)
+    if (Orientation != Qt::Horizontal || Section < 0 || Section >= Content_.Columns_)
+        return {};
+    if (Role == Qt::TextAlignmentRole)
+        return Alignment(Section);
+    if (Role != Qt::DisplayRole)
         return {};
     return AnsiToQString(Header(Section));
 }

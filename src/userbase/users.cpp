@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "userbase/users.h"
 
+#include <algorithm>
+
 #include "platform/ansitext.h"
 #include "platform/errors.h"
 #include "userbase/qsort.h"
@@ -117,6 +119,27 @@ std::int16_t TUsers::IndexOf(const TUserRecord *Record) const
     return -1;
 }
 
+TUserHandle TUsers::HandleOf(std::int16_t Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw EListError(ListIndexOutOfBounds);
+    return {Serials_[static_cast<std::size_t>(Index)]};
+}
+
+std::int16_t TUsers::IndexOf(TUserHandle Handle) const
+{
+    const auto At = std::lower_bound(Serials_.begin(), Serials_.end(), Handle.Serial);
+    if (!Handle || At == Serials_.end() || *At != Handle.Serial)
+        return -1;
+    return static_cast<std::int16_t>(At - Serials_.begin());
+}
+
+TUserRecord *TUsers::Find(TUserHandle Handle) const
+{
+    const std::int16_t Index = IndexOf(Handle);
+    return Index < 0 ? nullptr : Items_[static_cast<std::size_t>(Index)].get();
+}
+
 std::string_view TUsers::ComparedName(const TUserRecord &Record)
 {
     // A plain loop: for names this short a call of memchr costs more than it saves.
@@ -156,7 +179,14 @@ void TUsers::Append(std::unique_ptr<TUserRecord> &Record)
 {
     const int Capacity = CapacityFor(Count() + 1);
     // The vector grows on its own schedule; Capacity_ only models the old storage and its limit.
-    Items_.push_back(std::move(Record));
+    Serials_.push_back(LastSerial_ + 1);
+    try {
+        Items_.push_back(std::move(Record));
+    } catch (...) {
+        Serials_.pop_back();
+        throw;
+    }
+    ++LastSerial_;
     Capacity_ = Capacity;
 }
 
@@ -182,14 +212,18 @@ bool TUsers::AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &In
 std::int16_t TUsers::Remove(TUserRecord *Record)
 {
     const std::int16_t Index = IndexOf(Record);
-    if (Index >= 0)
+    if (Index >= 0) {
         Items_.erase(Items_.begin() + Index);
+        Serials_.erase(Serials_.begin() + Index);
+    }
     return Index;
 }
 
 void TUsers::Clear()
 {
     Items_.clear();
+    // LastSerial_ goes on counting: a handle from before never names a later record.
+    Serials_.clear();
     Capacity_ = 0;
 }
 
@@ -209,8 +243,11 @@ void TUsers::TakeAllFrom(TUsers &Source)
     // Checked first, so that a refusal leaves both lists as they were.
     const int Capacity = CapacityFor(Count() + Source.Count());
     Items_.reserve(Items_.size() + Source.Items_.size());
-    for (auto &Item : Source.Items_)
+    Serials_.reserve(Items_.size() + Source.Items_.size());
+    for (auto &Item : Source.Items_) {
         Items_.push_back(std::move(Item));
+        Serials_.push_back(++LastSerial_);
+    }
     Capacity_ = Capacity;
     Source.Clear();
 }

@@ -54,6 +54,17 @@ private:
     std::vector<TSlot> Slots_; // open addressing; a power of two, at most half full
 };
 
+// Names one record of a user list for as long as the record is in it, and never any other
+// record afterwards: the list gives every record it accepts a new serial, so a handle of a
+// released record finds nothing even where a new record took its memory.
+struct TUserHandle
+{
+    std::uint32_t Serial = 0; // 0 names no record
+
+    explicit operator bool() const { return Serial != 0; }
+    friend bool operator==(TUserHandle, TUserHandle) = default;
+};
+
 // The user base in memory: an ordered list of owned records whose names are unique without
 // regard to letter case. It keeps the order records were added in; the grid sorts only
 // RowOrder. Indexes and counts are 16-bit, and the storage grows by 4, 8, then 16 entries and
@@ -74,6 +85,12 @@ public:
     // The position of that very record (by identity), or -1.
     std::int16_t IndexOf(const TUserRecord *Record) const;
     bool NameExists(std::string_view Name) const;
+    // The handle of the record at Index; EListError outside 0 .. Count - 1.
+    TUserHandle HandleOf(std::int16_t Index) const;
+    // The position of the record Handle names, or -1 once it has left the list.
+    std::int16_t IndexOf(TUserHandle Handle) const;
+    // The record Handle names, or nullptr once it has left the list.
+    TUserRecord *Find(TUserHandle Handle) const;
     // Appends Record and takes it over (Record is then empty), unless a user of that name is
     // present: then the list is unchanged, Record stays with the caller and the result is
     // false. EListError when the storage would grow beyond StorageLimit.
@@ -126,5 +143,9 @@ private:
     int CapacityFor(int NewCount) const;
 
     std::vector<std::unique_ptr<TUserRecord>> Items_;
+    // The serial of each item. Records only ever join at the end and never move otherwise, so
+    // the serials rise along the list and a handle is found by a binary search.
+    std::vector<std::uint32_t> Serials_;
+    std::uint32_t LastSerial_ = 0;
     int Capacity_ = 0;
 };

@@ -324,7 +324,7 @@ TEST_F(GridTest, WithoutDisplayFieldsTheGridIsHiddenAndStillSafe)
     Main.SelectRow(3);
     EXPECT_EQ(Main.SelectedUser()->Name.View(), "Clara");
     Main.Users.Remove(Main.Users.Get(2));
-    Main.FillGrid(true);
+    Main.FillGrid();
     EXPECT_TRUE(RowsAreUsersOfTheList(Main));
     EXPECT_EQ(Main.SelectedUser()->Name.View(), "Boris");
 }
@@ -361,7 +361,7 @@ TEST_F(GridTest, FindUserRowSearchesTheShownRowsByName)
 }
 
 // A sort by a date meets a stored date without a calendar day and fails before any row
-// changes: the rows stay while they still show users of the list, and are rebuilt unsorted
+// changes: the rows stay while they still show the users of the list, and are rebuilt unsorted
 // when users were released; the error is reported either way.
 TEST_F(GridTest, AFailedFillNeverLeavesARowOnAReleasedUser)
 {
@@ -374,11 +374,9 @@ TEST_F(GridTest, AFailedFillNeverLeavesARowOnAReleasedUser)
     {
         const char *Name;
         bool RemoveFirst;
-        bool TellReleased;
         std::vector<std::string> Rows;
-    } Cases[] = {{"nothing released: the rows stay", false, false, Sorted},
-                 {"released and told", true, true, Unsorted},
-                 {"released, noticed by the rows", true, false, Unsorted}};
+    } Cases[] = {{"nothing released: the rows stay", false, Sorted},
+                 {"released: the rows follow the list", true, Unsorted}};
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
         FieldCatalogue.Reset();
@@ -395,7 +393,7 @@ TEST_F(GridTest, AFailedFillNeverLeavesARowOnAReleasedUser)
             if (Main.Users.Get(I)->Name.View() == "Emma")
                 Main.Users.Get(I)->LastDate = 0;
         try {
-            Main.FillGrid(Case.TellReleased);
+            Main.FillGrid();
             ADD_FAILURE() << "the fill did not fail";
         } catch (const EConvertError &Error) {
             EXPECT_STREQ(Error.what(), "Invalid argument to date encode");
