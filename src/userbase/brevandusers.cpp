@@ -2,9 +2,17 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "userbase/brevandusers.h"
 
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/recordfile.h"
 #include "platform/safefile.h"
+
+namespace {
+
+// The storage grows by 16 entries beyond 16 and may not pass StorageLimit: 16,368 users.
+constexpr std::int64_t MostUsers = TUsers::StorageLimit / 16 * 16;
+
+} // namespace
 
 void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
 {
@@ -15,6 +23,10 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
         // The whole name: a Linux path cut to 255 characters would name another file.
         Document.CurrentFileName = FileName;
         TRecordFile File(FileName);
+        // A size no user base can have is refused before a byte is read: an 8 GB file would
+        // otherwise be read to its end.
+        if (File.Size() % UserRecordSize != 0 || File.Size() / UserRecordSize > MostUsers)
+            throw EInOutError("Not a user base");
         TUserNameIndex Index;
         Index.Reserve(static_cast<std::size_t>(
             std::min<std::int64_t>(File.Size() / UserRecordSize, StorageLimit)));

@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/codepages.h"
 #include "platform/errors.h"
@@ -277,6 +278,45 @@ TEST_F(BrevandUsersTest, EveryFailureLeavesAnEmptyUntitledBase)
         EXPECT_EQ(Document.CurrentFileName, "<No Name>");
         EXPECT_FALSE(Document.HasFileName);
     }
+}
+
+// Sparse files: refused from their size alone, so an 8 GB one costs no more than a small one.
+// Records of zeros are all one empty-named user: read to the end, such a file would load.
+TEST_F(BrevandUsersTest, ASizeNoBaseCanHaveIsRefusedUnread)
+{
+    constexpr off_t Record = UserRecordSize;
+    const struct
+    {
+        const char *Case;
+        off_t Size;
+    } Cases[] = {
+        {"16,369 empty records", 16369 * Record},
+        {"8 GB of records", (off_t {8} << 30) / Record * Record},
+        {"8 GB and a byte", (off_t {8} << 30) + 1},
+        {"16,368 records and a byte", 16368 * Record + 1},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        const std::string Path = Dir.File("sparse.brv");
+        WriteFileBytes(Path, "");
+        ASSERT_EQ(truncate(Path.c_str(), Case.Size), 0);
+        Messages.clear();
+        Document.HasFileName = true;
+        Users.LoadFromFile(Path, Document);
+        EXPECT_EQ(Messages, (std::vector<std::string> {"Error while opening the file " + Path}));
+        EXPECT_EQ(Users.Count(), 0);
+        EXPECT_FALSE(Document.HasFileName);
+    }
+
+    // The most a list holds still loads.
+    const std::string Path = Dir.File("full.brv");
+    WriteFileBytes(Path, RecordBytes("Only User"));
+    ASSERT_EQ(truncate(Path.c_str(), 16368 * Record), 0);
+    Messages.clear();
+    Document.HasFileName = true;
+    Users.LoadFromFile(Path, Document);
+    ExpectLoaded(Path);
+    EXPECT_EQ(Users.Count(), 2); // the user and one of empty name
 }
 
 TEST_F(BrevandUsersTest, AFailedSaveLeavesTheOldFileAndTheList)
