@@ -364,6 +364,7 @@ struct TIniFile::TDocument
     void SetLineText(std::int32_t Index, std::string Text);
     void Write(std::string_view Section, std::string_view Key, std::string_view Value);
     void Erase(std::string_view Section);
+    void DeleteKey(std::string_view Section, std::string_view Key);
 };
 
 void TIniFile::TDocument::Parse()
@@ -689,6 +690,40 @@ void TIniFile::TDocument::Erase(std::string_view Name)
     Reindex();
 }
 
+void TIniFile::TDocument::DeleteKey(std::string_view SectionName, std::string_view KeyName)
+{
+    const std::int32_t Section = FindSection(SectionName);
+    if (Section < 0 || FindKey(Section, KeyName) < 0)
+        return;
+    Changed = true;
+    LastKey = -1;
+    // A section's lines follow its header; the kept key lines make its new key table.
+    TSection &S = SectionAt(Section);
+    S.Anchor = S.Header;
+    Scratch.clear();
+    std::int32_t Previous = S.Header;
+    for (std::int32_t I = LineAt(Previous).Next; I >= 0 && LineAt(I).Section == Section;) {
+        const TLine &Line = LineAt(I);
+        const std::int32_t Next = Line.Next;
+        if (Line.Kind != TLineKind::Key || !EqualNoCase(Line.Name(), KeyName)) {
+            if (Line.Kind == TLineKind::Key) {
+                S.Anchor = I;
+                Scratch.push_back(I);
+            }
+            Previous = I;
+        } else {
+            LineAt(Previous).Next = Next;
+            if (I == Tail) {
+                Tail = Previous;
+                LineAt(Previous).LineFeed = Line.LineFeed;
+            }
+        }
+        I = Next;
+    }
+    BuildKeyTable(Section, Scratch.size());
+    Scratch.clear();
+}
+
 TIniFile::TIniFile(std::string FileName)
     : FileName_(std::move(FileName))
 { }
@@ -782,6 +817,11 @@ void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Va
 void TIniFile::EraseSection(std::string_view Section)
 {
     Document().Erase(Section);
+}
+
+void TIniFile::DeleteKey(std::string_view Section, std::string_view Key)
+{
+    Document().DeleteKey(Section, Key);
 }
 
 void TIniFile::UpdateFile()

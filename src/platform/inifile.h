@@ -52,6 +52,9 @@ public:
     void WriteBool(std::string_view Section, std::string_view Key, bool Value);
     // Removes every section of that name with all its lines.
     void EraseSection(std::string_view Section);
+    // Removes every line of that key from the section reads and writes use; nothing when the
+    // key is missing.
+    void DeleteKey(std::string_view Section, std::string_view Key);
 
     // Writes the changes, if any, to the file. Throws EIniFileError "Unable to write to <file>"
     // when the file cannot be written; the file is then left as it was.

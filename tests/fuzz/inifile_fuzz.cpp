@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-// Parses arbitrary bytes as an INI text, runs reads, writes and erases chosen by the last bytes
-// of the input, and checks that the text survives unchanged until written and that memory
-// always agrees with a fresh parse of the rendered text.
+// Parses arbitrary bytes as an INI text, runs reads, writes, key deletions and erases chosen by
+// the last bytes of the input, and checks that the text survives unchanged until written and
+// that memory always agrees with a fresh parse of the rendered text.
 #include "platform/inifile.h"
 #include "platform/inifile_internal.h"
 
@@ -80,9 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
                 Check(Ini.ReadString(Section, Key, "\x01") == ReadBack(Value));
             break;
         case 2:
-            Ini.EraseSection(Section);
             Changed = true;
-            Check(!Ini.SectionExists(Section));
+            if (B1 & 1) {
+                Ini.DeleteKey(Section, Key);
+                Check(!Ini.ValueExists(Section, Key));
+            } else {
+                Ini.EraseSection(Section);
+                Check(!Ini.SectionExists(Section));
+            }
             break;
         case 3:
             Ini.WriteInteger(Section, Key, static_cast<std::int32_t>(B1) - 128);

@@ -204,6 +204,21 @@ TEST(IniFileWrite, ResultingText)
              Ini.WriteString("B", "c", "3");
          },
          "[B]\nb=1\nc=3\n\n[A]\na=2\n"},
+        {"delete every line of a key, only in its section",
+         "[A]\nk=1\nj=2\nK=3\n; c\n[B]\nk=4\n[a]\nk=5\n",
+         [](TIniFile &Ini) {
+             Ini.DeleteKey("a", "K");
+             Ini.DeleteKey("A", "missing");
+             Ini.DeleteKey("C", "k");
+             Ini.WriteString("A", "n", "6");
+         },
+         "[A]\nj=2\nn=6\n; c\n[B]\nk=4\n[a]\nk=5\n"},
+        {"delete the last key of a file without a newline at the end", "[A]\na=1\nb=2",
+         [](TIniFile &Ini) {
+             Ini.DeleteKey("A", "b");
+             Ini.DeleteKey("A", "a");
+         },
+         "[A]"},
         {"integers and Booleans", "[S]\n",
          [](TIniFile &Ini) {
              Ini.WriteInteger("S", "i", -5);
