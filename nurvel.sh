@@ -12,7 +12,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool xclip x11-utils fonts-dejavu-core
+  xvfb xauth xdotool xclip x11-utils fonts-dejavu-core imagemagick
+  qt6-svg-dev librsvg2-bin scdoc desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
 as_root() {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-// The program: the application object, the code pages and date format of the system, the
-// forms, and the message loop.
+// The program: its command line, the application object, the code pages and date format of
+// the system, the forms, and the message loop.
 #include <QApplication>
 #include <memory>
 
+#include "app/commandline.h"
 #include "dialogs/forms.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nurvelclipboard.h"
@@ -12,6 +13,7 @@
 #include "platform/dateformat.h"
 #include "platform/inifile.h"
 #include "platform/programdir.h"
+#include "widgets/programicon.h"
 
 namespace {
 
@@ -34,9 +36,14 @@ void SelectStartupCodePages()
 
 int main(int argc, char **argv)
 {
+    const TCommandLine Line = ParseCommandLine(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nurvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nurvel"));
+    QApplication::setApplicationVersion(QStringLiteral(NURVEL_VERSION));
+    // The desktop entry's name, so that the desktop matches the windows with its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NURVEL_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     // Named as the program's help file; no command opens it.
     App.setProperty("HelpFile", QStringLiteral("NURVEL.HLP"));
 
@@ -48,7 +55,7 @@ int main(int argc, char **argv)
     const auto Clipboard = std::make_unique<TNurvelClipboard>();
     PrivateClipboard = Clipboard.get();
 
-    MainForm = new TMainForm;
+    MainForm = new TMainForm(nullptr, Line.FileName);
     CreateDialogForms();
     MainForm->show();
     const int Result = QApplication::exec();

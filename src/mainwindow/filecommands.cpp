@@ -46,6 +46,7 @@ void TMainForm::New1Click()
 {
     if (!AskSaveChanges())
         return;
+    ForgetStartFile();
     Document.HasFileName = false;
     SetModified(true);
     Document.CurrentFileName = TDocumentState::NoName;
@@ -62,6 +63,7 @@ void TMainForm::Open1Click()
         return;
     if (!AskSaveChanges())
         return;
+    ForgetStartFile();
     Document.CurrentFileName = ToFileName(*Chosen);
     Document.HasFileName = true;
     Users.LoadFromFile(Document.CurrentFileName, Document);
@@ -93,6 +95,7 @@ bool TMainForm::SaveUserBase()
     if (!Document.HasFileName)
         return SaveUserBaseAs();
     Users.SaveToFile(Document.CurrentFileName);
+    ForgetStartFile();
     SetModified(false);
     return true;
 }
@@ -107,6 +110,7 @@ bool TMainForm::SaveUserBaseAs()
         return false;
     Document.CurrentFileName = ToFileName(*Chosen);
     Users.SaveToFile(Document.CurrentFileName);
+    ForgetStartFile();
     Document.HasFileName = true;
     SetModified(false);
     UpdateCaption();

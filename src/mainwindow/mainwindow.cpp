@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "widgets/guard.h"
+#include "widgets/programicon.h"
 #include "widgets/prompts.h"
 
 TMainForm *MainForm = nullptr;
@@ -63,15 +64,16 @@ void RouteCoreMessagesToPrompts()
     });
 }
 
-TMainForm::TMainForm(QWidget *Parent)
+TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
     : QMainWindow(Parent)
     , Ui_(std::make_unique<Ui::TMainForm>())
+    , StartFileName_(std::move(StartFileName))
     , PopupMenu1(nullptr)
     , Model_(new TUserGridModel(this))
     , FindDialog1_(new TFindDialog1(this))
 {
     Ui_->setupUi(this);
-    setWindowIcon(ToolbarIcon(TToolbarPicture::Program));
+    setWindowIcon(ProgramIcon());
 
     const std::pair<QToolButton *, TToolbarPicture> Pictures[] = {
         {Ui_->NewButton, TToolbarPicture::NewBase},
@@ -197,6 +199,11 @@ void TMainForm::FormCreate()
     Document.HasFileName = true;
     Options.LoadFromIni(IniFileName(), ProgramDir());
     Document.CurrentFileName = Options.UsersFileName;
+    if (!StartFileName_.empty()) {
+        KeepRememberedFile_ = true;
+        RememberedFileName_ = Options.UsersFileName;
+        Document.CurrentFileName = StartFileName_;
+    }
     Users.LoadFromFile(Document.CurrentFileName, Document);
     ApplyGridOptions();
     // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
@@ -287,6 +294,12 @@ void TMainForm::FormDestroy()
     Options.FormTop = static_cast<std::int16_t>(Position.y());
     Options.FormWidth = static_cast<std::int16_t>(Size.width());
     Options.FormHeight = static_cast<std::int16_t>(Size.height());
+    if (KeepRememberedFile_) {
+        // The default base stays unnamed in the INI file, as it was.
+        Options.UsersFileName = RememberedFileName_;
+        Options.SaveToIni(IniFileName(), RememberedFileName_ != ProgramDir() + "users.brv");
+        return;
+    }
     Options.UsersFileName = Document.CurrentFileName;
     Options.SaveToIni(IniFileName(), Document.HasFileName);
 }

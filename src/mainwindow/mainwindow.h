@@ -30,7 +30,9 @@ class TMainForm final : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget *Parent = nullptr);
+    // StartFileName: a user base named on the command line, opened instead of the remembered
+    // one, which the options keep until a file command replaces the document.
+    explicit TMainForm(QWidget *Parent = nullptr, std::string StartFileName = {});
     ~TMainForm() override;
     TMainForm(const TMainForm &) = delete;
     TMainForm &operator=(const TMainForm &) = delete;
@@ -136,7 +138,13 @@ private:
     void SetCurrentRowQuietly(int Row, int Column);
     QString FileDialogDirectory() const;
 
+    // Called by New, Open and a written Save or Save As: the options follow the document again.
+    void ForgetStartFile() { KeepRememberedFile_ = false; }
+
     std::unique_ptr<Ui::TMainForm> Ui_;
+    std::string StartFileName_;
+    bool KeepRememberedFile_ = false;
+    std::string RememberedFileName_;
     QMenu *PopupMenu1;
     TUserGridModel *Model_;
     int CurrentRow_ = 1;

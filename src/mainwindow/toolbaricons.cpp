@@ -183,16 +183,6 @@ void Paint(QPainter &P, TToolbarPicture Picture)
         P.drawEllipse(QPointF(8, 4.6), 1.2, 1.2);
         P.drawRect(QRectF(7, 6.8, 2, 5.6));
         break;
-    case TToolbarPicture::Program:
-        P.setPen(QPen(DarkBlue, 1));
-        P.setBrush(QColor(0xe8, 0xee, 0xf6));
-        P.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2);
-        P.setPen(QPen(QColor(0xa0, 0xb0, 0xc8), 1));
-        for (qreal Y = 4.5; Y < 15; Y += 3)
-            P.drawLine(QPointF(1, Y), QPointF(15, Y));
-        P.translate(2, 1);
-        Person(P, Blue);
-        break;
     }
 }
 

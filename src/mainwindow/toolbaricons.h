@@ -16,8 +16,7 @@ enum class TToolbarPicture {
     AddUser,
     RemoveUser,
     OptionsDialog,
-    Info,
-    Program
+    Info
 };
 
 QIcon ToolbarIcon(TToolbarPicture Picture);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include <limits.h>
 #include <pwd.h>
@@ -66,6 +67,15 @@ std::string UserConfigDir()
     return Dir;
 }
 
+bool KeepsFilesBesideProgram(const std::string &ExecutableDir)
+{
+    // /usr covers /usr/local; packages and administrators own these, whoever runs the program.
+    for (const std::string_view Prefix : {"/usr/", "/opt/"})
+        if (ExecutableDir.starts_with(Prefix))
+            return false;
+    return access(ExecutableDir.c_str(), W_OK) == 0;
+}
+
 std::string ProgramDir()
 {
     if (Override())
@@ -74,7 +84,7 @@ std::string ProgramDir()
     const std::size_t Slash = Path.rfind('/');
     if (Slash != std::string::npos) {
         std::string Dir = Path.substr(0, Slash + 1);
-        if (access(Dir.c_str(), W_OK) == 0)
+        if (KeepsFilesBesideProgram(Dir))
             return Dir;
     }
     return UserConfigDir();

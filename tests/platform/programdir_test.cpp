@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,6 +93,38 @@ TEST(ProgramDir, UserConfigDirIsCreated)
         EXPECT_EQ(UserConfigDir(), Case.Expected);
         EXPECT_TRUE(fs::is_directory(Case.Expected));
     }
+}
+
+TEST(ProgramDir, InstalledProgramsKeepNothingBesideThemselves)
+{
+    TTempDir Dir;
+    fs::create_directory(Dir.File("locked"));
+    fs::permissions(Dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    struct TCase
+    {
+        std::string Dir;
+        bool Beside;
+    };
+    const TCase Cases[] = {
+        // Root may write these, but a package owns them.
+        {"/usr/bin/", false},
+        {"/usr/local/bin/", false},
+        {"/opt/nurvel/bin/", false},
+        {"/usr/", false},
+        // A build tree or a copy the user owns.
+        {Dir.Path() + "/", true},
+        {"/tmp/", true},
+        {Dir.File("missing/"), false},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Dir);
+        EXPECT_EQ(KeepsFilesBesideProgram(Case.Dir), Case.Beside);
+    }
+    // Root writes everywhere, so only another user sees the directory as locked.
+    if (geteuid() != 0) {
+        EXPECT_FALSE(KeepsFilesBesideProgram(Dir.File("locked/")));
+    }
+    fs::permissions(Dir.File("locked"), fs::perms::owner_all);
 }
 
 } // namespace
