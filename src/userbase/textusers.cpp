@@ -100,6 +100,81 @@ std::string SectionOf(std::int32_t Index)
     return "User" + std::to_string(Index);
 }
 
+bool IsBlank(char C)
+{
+    return C == ' ' || C == '\t';
+}
+
+// A text the INI file would not give back as written goes between double quotes: one with a
+// line break, a CR or a NUL (which a line cannot hold), blanks at either end (which the reader
+// trims) or quotes at both ends. Inside the quotes a backslash, CR, LF and NUL are written as
+// \\, \r, \n and \0. Every other text is written as it is, so ordinary files do not change.
+std::string EncodeText(std::string_view Text)
+{
+    using namespace std::string_view_literals;
+    const bool Plain = Text.empty()
+        || (!IsBlank(Text.front()) && !IsBlank(Text.back())
+            && !(Text.size() >= 2 && Text.front() == '"' && Text.back() == '"')
+            && Text.find_first_of("\r\n\0"sv) == std::string_view::npos);
+    if (Plain)
+        return std::string(Text);
+    std::string Out = "\"";
+    for (const char C : Text) {
+        switch (C) {
+        case '\\':
+            Out += "\\\\";
+            break;
+        case '\r':
+            Out += "\\r";
+            break;
+        case '\n':
+            Out += "\\n";
+            break;
+        case '\0':
+            Out += "\\0";
+            break;
+        default:
+            Out += C;
+        }
+    }
+    Out += '"';
+    return Out;
+}
+
+// The reverse of EncodeText; a backslash before any other character is kept as it is.
+std::string DecodeText(std::string_view Value)
+{
+    if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"')
+        return std::string(Value);
+    Value = Value.substr(1, Value.size() - 2);
+    std::string Out;
+    Out.reserve(Value.size());
+    for (std::size_t I = 0; I < Value.size(); ++I) {
+        const char Next = I + 1 < Value.size() ? Value[I + 1] : ' ';
+        if (Value[I] == '\\' && (Next == '\\' || Next == 'r' || Next == 'n' || Next == '0')) {
+            Out += Next == 'r' ? '\r' : Next == 'n' ? '\n' : Next == '0' ? '\0' : '\\';
+            ++I;
+        } else {
+            Out += Value[I];
+        }
+    }
+    return Out;
+}
+
+// The lines of a Comment after the first go into "Comment2", "Comment3", ...: a comment
+// without a line break (CR LF, as the edit dialogs store it) is written as before.
+constexpr std::string_view LineBreak = "\r\n";
+
+std::string ContinuationKey(const char *Name, int Line)
+{
+    return Name + std::to_string(Line);
+}
+
+bool HasContinuation(const TKey &Key)
+{
+    return Key.Offset == offsetof(TUserRecord, Comment);
+}
+
 std::int32_t GetInteger(const unsigned char *Field, std::size_t Width, bool Signed)
 {
     std::uint32_t Bits = 0;
@@ -116,8 +191,23 @@ void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const 
     switch (Key.Kind) {
     case TKind::Text: {
         const std::size_t Length = std::min<std::size_t>(Field[0], Key.Size);
-        Ini.WriteString(Section, Key.Name,
-                        std::string_view(reinterpret_cast<const char *>(Field + 1), Length));
+        std::string_view Text(reinterpret_cast<const char *>(Field + 1), Length);
+        if (!HasContinuation(Key)) {
+            Ini.WriteString(Section, Key.Name, EncodeText(Text));
+            break;
+        }
+        int Line = 1;
+        for (;; ++Line) {
+            const std::size_t Break = Text.find(LineBreak);
+            const std::string Name = Line == 1 ? Key.Name : ContinuationKey(Key.Name, Line);
+            Ini.WriteString(Section, Name, EncodeText(Text.substr(0, Break)));
+            if (Break == std::string_view::npos)
+                break;
+            Text.remove_prefix(Break + LineBreak.size());
+        }
+        // Lines left from a longer comment saved before would be read back with this one.
+        for (++Line; Ini.ValueExists(Section, ContinuationKey(Key.Name, Line)); ++Line)
+            Ini.DeleteKey(Section, ContinuationKey(Key.Name, Line));
         break;
     }
     case TKind::Bool:
@@ -140,7 +230,13 @@ void ReadKey(TIniFile &Ini, const std::string &Section, const TKey &Key, std::in
     std::int32_t Value = 0;
     switch (Key.Kind) {
     case TKind::Text: {
-        const std::string Text = Ini.ReadString(Section, Key.Name, Key.TextDefault);
+        std::string Text = DecodeText(Ini.ReadString(Section, Key.Name, Key.TextDefault));
+        if (HasContinuation(Key))
+            for (int Line = 2; Text.size() <= Key.Size
+                 && Ini.ValueExists(Section, ContinuationKey(Key.Name, Line));
+                 ++Line)
+                Text.append(LineBreak).append(
+                    DecodeText(Ini.ReadString(Section, ContinuationKey(Key.Name, Line), "")));
         const std::size_t Length = std::min(Text.size(), Key.Size);
         Field[0] = static_cast<unsigned char>(Length);
         if (Length > 0)
@@ -209,19 +305,14 @@ std::string FindFileNoCase(const std::string &FileName)
 
     std::error_code Error;
     std::filesystem::directory_iterator It(Directory, Error), End;
-    std::string Match;
-    int Matches = 0;
+    // Several case variants and no exact name: the first in directory order, for reading and
+    // writing alike.
     for (; !Error && It != End; It.increment(Error)) {
         const std::string Entry = It->path().filename().string();
-        if (EqualNoCaseAscii(Entry, Base)) {
-            Match = Entry;
-            ++Matches;
-        }
+        if (EqualNoCaseAscii(Entry, Base))
+            return FileName.substr(0, FileName.size() - Base.size()) + Entry;
     }
-    // Two case variants and no exact name: neither is the file meant.
-    if (Error || Matches != 1)
-        return FileName;
-    return FileName.substr(0, FileName.size() - Base.size()) + Match;
+    return FileName;
 }
 
 namespace {
@@ -240,16 +331,21 @@ std::vector<std::int32_t> SectionsToRead(TIniFile &Ini, std::int32_t Count)
             continue;
         if (Digits.size() > 1 && Digits[0] == '0')
             continue; // "User" + the number without leading zeros only
+        // Stops at the first digit that rules the name out: Number stays below Count.
         std::int64_t Number = 0;
-        bool AllDigits = Digits.size() <= 10;
+        bool Wanted = true;
         for (const char C : Digits) {
             if (C < '0' || C > '9') {
-                AllDigits = false;
+                Wanted = false;
                 break;
             }
             Number = Number * 10 + (C - '0');
+            if (Number >= Count) {
+                Wanted = false;
+                break;
+            }
         }
-        if (AllDigits && Number < Count)
+        if (Wanted)
             Numbers.push_back(static_cast<std::int32_t>(Number));
     }
     std::sort(Numbers.begin(), Numbers.end());

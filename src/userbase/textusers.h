@@ -8,7 +8,10 @@
 
 // The user list read from and written to the text user file: an INI file with the section
 // "Info" (key "UsersCount") and one section "User0", "User1", ... per user, one key per record
-// field. Six text fields of each user are in the OEM code page in the file.
+// field. Six text fields of each user are in the OEM code page in the file. A text the file
+// could not give back as it is (line breaks, CR, NUL, blanks at its ends) is written between
+// double quotes with \\, \r, \n and \0 escapes; a Comment's further lines go into the keys
+// "Comment2", "Comment3", ...
 class TTextUsers final : public TUsers
 {
 public:
@@ -23,8 +26,8 @@ public:
 };
 
 // The name under which FileName exists when letter case is ignored: FileName itself when it
-// exists or when no single entry of its directory matches it case-insensitively (ASCII),
-// else that entry's path.
+// exists or when no entry of its directory matches it case-insensitively (ASCII), else the
+// first matching entry in directory order.
 std::string FindFileNoCase(const std::string &FileName);
 
 // The main window's text file operations. SaveUsersAsText writes copies of all of Users,

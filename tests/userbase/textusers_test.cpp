@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "userbase/textusers.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -359,6 +360,9 @@ TEST_F(TextUsersTest, UsersCountAndMissingSections)
          "[Info]\nUsersCount=3\n" + Ann + "[User1]\nName=ANN\n",
          {"Ann", ""}},
         {"a count above the sections", "[Info]\nUsersCount=200000\n" + Ann, {"Ann", ""}},
+        {"a section number of thirty digits",
+         "[Info]\nUsersCount=2147483647\n[User" + std::string(30, '9') + "]\nName=Eve\n" + Ann,
+         {"Ann", ""}},
         {"a damaged count of billions",
          "[Info]\nUsersCount=2147483647\n[User7]\nName=Cid\n" + Ann + "[User05]\nName=Dan\n",
          {"Ann", "", "Cid"}},
@@ -453,9 +457,100 @@ TEST_F(TextUsersTest, FileNamesIgnoreLetterCase)
     EXPECT_EQ(FindFileNoCase(Path), Path);
     EXPECT_EQ(FindFileNoCase(Dir.File("users.bb")), Dir.File("users.bb"));
     EXPECT_EQ(FindFileNoCase(Dir.File("nodir/users.bbs")), Dir.File("nodir/users.bbs"));
+    // Two variants: an exact name wins, else the first in directory order, for both ways.
     WriteFileBytes(Dir.File("Users.bbs"), "");
-    EXPECT_EQ(FindFileNoCase(Dir.File("USERS.bbs")), Dir.File("USERS.bbs"))
-        << "two variants: neither is taken";
+    EXPECT_EQ(FindFileNoCase(Dir.File("Users.bbs")), Dir.File("Users.bbs"));
+    std::string First;
+    for (const auto &Entry : std::filesystem::directory_iterator(Dir.Path())) {
+        First = Entry.path().string();
+        break;
+    }
+    EXPECT_EQ(FindFileNoCase(Dir.File("USERS.bbs")), First);
+    Users.SaveToFile(Dir.File("USERS.bbs"));
+    Users.Clear();
+    Users.LoadFromFile(Dir.File("uSERS.BBS"), Document);
+    EXPECT_EQ(Names(), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_FALSE(ReadFileBytes(First).empty());
+}
+
+// Texts the INI file cannot hold as they are: line breaks, CR, NUL, blanks at the ends, quotes
+// at both ends. Each user comes back as it was written, so no two of them merge.
+TEST_F(TextUsersTest, EveryTextSurvivesARoundTrip)
+{
+    using namespace std::string_literals;
+    const std::string Names[] = {
+        "Smith",    "Smith ",   " Smith",    "Smith\t", "Smith\r",
+        "Smith\rX", "Smith\nX", "\"Smith\"", "\"Smith", "Sm\\ith",
+        "Sm\\rith", "\"",       "Smith\r\n", "\\",      "=Smith; [x]",
+    };
+    const std::string Comments[] = {
+        "one line",
+        "first\r\nsecond",
+        "\r\n\r\nthird\r\n",
+        "lone\rCR and lone\nLF\r\n end ",
+        "x"s + std::string(77, '\0') + "\r\n",
+        std::string(40, '\r') + std::string(40, '\n'),
+        "\\r\\n \"quoted\"",
+    };
+    TUserRecord Base {};
+    Base.Lang.Assign("ENGLISH");
+    Base.More = Base.HotKeys = 1;
+    int N = 0;
+    for (const std::string &Name : Names) {
+        TUserRecord R = Base;
+        R.Name.Assign(Name);
+        R.Comment.Assign(Comments[N % std::size(Comments)]);
+        R.Address1.Assign("a\0b "s);
+        R.Flags.Assign(" "s);
+        R.Password.Assign("\r"s);
+        AddTo(Users, R);
+        ++N;
+    }
+    const std::string Written = RecordsOf(Users);
+    Users.SaveToFile(Path);
+    const std::string Text = ReadFileBytes(Path);
+    Load(Text);
+    EXPECT_EQ(Users.Count(), N);
+    EXPECT_EQ(RecordsOf(Users), Written) << Text;
+
+    // Saved again, the file stays as it was.
+    Users.SaveToFile(Path);
+    EXPECT_EQ(ReadFileBytes(Path), Text);
+}
+
+TEST_F(TextUsersTest, CommentLinesGoIntoNumberedKeys)
+{
+    TUserRecord R {};
+    R.Name.Assign("Smith ");
+    R.Comment.Assign("first\r\nsecond\r\n\r\n last");
+    AddTo(Users, R);
+    Users.SaveToFile(Path);
+    const auto Lines = SectionLines(ReadFileBytes(Path), "User0");
+    EXPECT_EQ(Lines[0], "Name=\"Smith \"");
+    EXPECT_EQ(std::vector<std::string>(Lines.begin() + 6, Lines.begin() + 10),
+              (std::vector<std::string> {"Comment=first", "Comment2=second",
+                                         "Comment3=", "Comment4=\" last\""}));
+
+    // A shorter comment saved over it leaves no line of the old one; other keys stay.
+    const std::string Edited = ReadFileBytes(Path) + "Extra=kept\n";
+    WriteFileBytes(Path, Edited);
+    Users.Get(0)->Comment.Assign("only\r\nline");
+    Users.SaveToFile(Path);
+    const auto After = SectionLines(ReadFileBytes(Path), "User0");
+    EXPECT_EQ(std::count(After.begin(), After.end(), "Comment2=line"), 1);
+    for (const std::string &Line : After)
+        EXPECT_NE(Line.rfind("Comment3", 0), 0u) << Line;
+    EXPECT_EQ(After.back(), "Extra=kept");
+
+    // Hand-written lines beyond the comment's capacity are cut, as one long line is.
+    std::string Many = "[Info]\nUsersCount=1\n[User0]\nComment=0\n";
+    for (int Line = 2; Line <= 200; ++Line)
+        Many += "Comment" + std::to_string(Line) + "=" + std::to_string(Line % 10) + "\n";
+    Load(Many);
+    ASSERT_EQ(Users.Count(), 1);
+    EXPECT_EQ(Users.Get(0)->Comment.View(),
+              std::string("0\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5"
+                          "\r\n6\r\n7\r\n8\r\n9\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r"));
 }
 
 TEST_F(TextUsersTest, WriteFailuresNameTheFile)
