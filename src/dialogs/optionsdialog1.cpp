@@ -113,6 +113,8 @@ TOptionsDialog1::TOptionsDialog1(QWidget *Parent)
                   | Qt::WindowCloseButtonHint)
     , Ui_(std::make_unique<Ui::TOptionsDialog1>())
 {
+    // The form lists no tab stops: its controls stand in Tab order already, and tab stops that
+    // name the notebook before its pages split Qt's focus chain into separate cycles.
     Ui_->setupUi(this);
     for (TFieldListBox *List : {Ui_->ListBox1, Ui_->ListBox2}) {
         List->setDragDropMode(QAbstractItemView::DragDrop);

@@ -314,17 +314,29 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     // The line at the top of the toolbar runs across the whole window.
     if (Watched == Ui_->Panel1 && Event->type() == QEvent::Resize)
         Ui_->Bevel1->setGeometry(0, 0, Ui_->Panel1->width(), 2);
-    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType()) {
+    switch (Event->type()) {
+    case QEvent::KeyPress:
         // A key that the focused control leaves goes on to its parents as the same event; the
-        // window takes it only where it first arrives: at the focused control of this window,
-        // or at the window itself when nothing in it has the focus. The menu bar's own keyboard
-        // navigation keeps its keys.
-        const auto *Target = static_cast<QWidget *>(Watched);
-        const QWidget *Focused = QApplication::focusWidget();
-        const bool First
-            = Focused && Focused->window() == this ? Target == Focused : Target == this;
-        if (First && Target->window() == this && !qobject_cast<const QMenuBar *>(Target))
-            RunGuarded([&] { FormKeyDown(*static_cast<QKeyEvent *>(Event)); });
+        // window takes it only where it first arrives. The focus cannot tell that arrival: a
+        // command run by the key (a question box) may move it before the key goes on.
+        if (Watched->isWidgetType() && Event != KeyInFlight_) {
+            KeyInFlight_ = Event;
+            const auto *Target = static_cast<QWidget *>(Watched);
+            // The menu bar's own keyboard navigation keeps its keys.
+            if (Target->window() == this && !qobject_cast<const QMenuBar *>(Target))
+                RunGuarded([&] { FormKeyDown(*static_cast<QKeyEvent *>(Event)); });
+            // Keys pressed in a dialog that the command opened have come and gone meanwhile.
+            KeyInFlight_ = Event;
+        }
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyRelease:
+        // Every key press comes after its shortcut check and before its release, so a new
+        // press may reuse the address of the last one.
+        KeyInFlight_ = nullptr;
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(Watched, Event);
 }

@@ -152,6 +152,7 @@ private:
     bool Centred_ = false;
     TFindDialog1 *FindDialog1_;
     bool ContinueSearch_ = false;
+    const QEvent *KeyInFlight_ = nullptr; // the key press FormKeyDown has seen, while it goes on
 };
 
 extern TMainForm *MainForm;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "mainwindow/usergrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -80,6 +81,17 @@ void TUserGrid::SettleLayout()
 {
     executeDelayedItemsLayout();
     updateGeometries();
+}
+
+void TUserGrid::keyPressEvent(QKeyEvent *Event)
+{
+    // Copying is the window's command, on whole users. The view's own copy of a cell's text
+    // would replace a user on the clipboard whenever that command is disabled.
+    if (Event->matches(QKeySequence::Copy)) {
+        Event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(Event);
 }
 
 void TUserGrid::mouseReleaseEvent(QMouseEvent *Event)

@@ -61,6 +61,7 @@ signals:
     void ViewportResized();
 
 protected:
+    void keyPressEvent(QKeyEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     bool viewportEvent(QEvent *Event) override;

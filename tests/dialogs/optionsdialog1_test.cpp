@@ -295,19 +295,40 @@ TEST_F(OptionsDialog, ControlsAndCaptions)
     EXPECT_LT(Find("OneRight")->y(), Find("AllRight")->y());
 }
 
+// Tab and Shift+Tab go round one cycle from where the dialog opens: the page in its own order,
+// then OK, Cancel and the notebook's tabs. The direction group's accelerator reaches its
+// checked button from the start.
 TEST_F(OptionsDialog, TabOrderOfTheSortingPage)
 {
     Show();
-    OpenSortingPage();
-    SortBy()->setFocus();
-    QStringList Order {SortBy()->objectName()};
-    for (int I = 0; I < 7; ++I) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        Order.append(QApplication::focusWidget()->objectName());
-    }
-    EXPECT_EQ(Order,
-              Texts({"SortBy", "AscendingButton", "ListBox1", "OneLeft", "AllLeft", "OneRight",
-                     "AllRight", "ListBox2"}));
+    ASSERT_EQ(Notebook()->currentIndex(), 1);
+    auto Walk = [](Qt::KeyboardModifiers Modifiers) {
+        QWidget *Start = QApplication::focusWidget();
+        QStringList Order;
+        for (int I = 0; I < 30 && QApplication::focusWidget(); ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Modifiers);
+            Order.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QStringLiteral("(none)"));
+            if (QApplication::focusWidget() == Start)
+                break;
+        }
+        // From SortBy on, whichever control the cycle started at.
+        const qsizetype First = Order.indexOf(QStringLiteral("SortBy"));
+        return First < 0 ? Order : Order.mid(First) + Order.mid(0, First);
+    };
+    const QStringList Cycle
+        = Texts({"SortBy", "AscendingButton", "ListBox1", "OneLeft", "AllLeft", "OneRight",
+                 "AllRight", "ListBox2", "Button2", "Button1", "qt_tabwidget_tabbar"});
+    EXPECT_EQ(Walk(Qt::NoModifier), Cycle);
+    QStringList Backwards(Cycle.rbegin(), Cycle.rend() - 1);
+    Backwards.prepend(Cycle.front());
+    EXPECT_EQ(Walk(Qt::ShiftModifier), Backwards);
+
+    Dialog->hide();
+    Dialog = std::make_unique<TOptionsDialog1>();
+    Show();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find("AscendingButton"));
 }
 
 // The first showing opens on the sorting page; later ones on the page last open.

@@ -188,6 +188,29 @@ TEST_F(ClipboardTest, OnChangeHearsEveryChangeWhileSet)
     EXPECT_EQ(Calls, 2);
 }
 
+// Ctrl+Ins is the Copy command: the selected user goes on the clipboard, never a cell's text,
+// and so does every other copy key that reaches the grid.
+TEST_F(ClipboardTest, CopyKeysCopyTheUserNeverTheCellText)
+{
+    TMainForm &Main = StartWithThree();
+    Main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
+    Main.SelectRow(2);
+    Main.Grid()->setFocus();
+    QTest::keyClick(Main.Grid(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardBlock(), Bytes(*Main.Users.Get(1)));
+
+    for (const QKeySequence &Copy : QKeySequence::keyBindings(QKeySequence::Copy)) {
+        SCOPED_TRACE(Copy.toString().toStdString());
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(Main.Grid(), Copy);
+        const QMimeData *Data = QGuiApplication::clipboard()->mimeData();
+        EXPECT_FALSE(Data && Data->hasText() && !Data->text().isEmpty())
+            << Data->text().toStdString();
+    }
+    EXPECT_EQ(Main.Users.Count(), 3);
+}
+
 // Cut copies first, then asks; No keeps the user in the base and on the clipboard.
 TEST_F(ClipboardTest, CutAnsweredNoKeepsTheUserAndTheCopy)
 {
@@ -217,6 +240,15 @@ TEST_F(ClipboardTest, CutTheOnlyUserAndPasteItBack)
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
     EXPECT_FALSE(Action("Cut1")->isEnabled());
     EXPECT_TRUE(PasteEnabled());
+
+    // Copy is disabled on the empty base; its keys must not reach the grid's own copying,
+    // which would put the empty cell's text over the cut user.
+    for (const QKeySequence &Copy : QKeySequence::keyBindings(QKeySequence::Copy)) {
+        SCOPED_TRACE(Copy.toString().toStdString());
+        QTest::keySequence(Main.Grid(), Copy);
+        EXPECT_EQ(ClipboardBlock(), Loaded);
+        EXPECT_TRUE(PasteEnabled());
+    }
 
     QTest::keyClick(Main.Grid(), Qt::Key_Insert, Qt::ShiftModifier);
     ASSERT_EQ(Main.Users.Count(), 1);

@@ -463,10 +463,27 @@ TEST_F(UserCommandsTest, EscapeExitsThroughTheUnsavedChangesQuestion)
     EXPECT_EQ(Script.Questions.size(), 1);
     EXPECT_TRUE(Main.isVisible());
 
+    // A real modal box takes the focus and leaves no widget focused when it closes, and the
+    // grid passes the Esc on to its parents: still one question.
+    Script.WhileAsking = [] {
+        QDialog Box;
+        Box.setModal(true);
+        Box.show();
+        Box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Box));
+        Box.reject();
+    };
+    Script.Answers.push_back(TPrompts::TAnswer::Cancel);
+    Key(Qt::Key_Escape);
+    Script.WhileAsking = nullptr;
+    EXPECT_EQ(Script.Questions.size(), 2);
+    EXPECT_TRUE(Main.isVisible());
+    Activate();
+
     Main.SetModified(false);
     Key(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(Main.isVisible());
-    EXPECT_EQ(Script.Questions.size(), 1);
+    EXPECT_EQ(Script.Questions.size(), 2);
 }
 
 // Ctrl+PageUp and Ctrl+PageDown with Ctrl alone go to the first and the last user; other

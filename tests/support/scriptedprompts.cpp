@@ -36,6 +36,8 @@ void TScriptedPrompts::Message(QWidget *, const QString &Text)
 TPrompts::TAnswer TScriptedPrompts::Ask(QWidget *, const QString &Text, bool WithCancel)
 {
     Questions.append(Text);
+    if (WhileAsking)
+        WhileAsking();
     if (Answers.empty()) {
         ADD_FAILURE() << "unscripted question: " << Text.toStdString();
         return WithCancel ? TAnswer::Cancel : TAnswer::No;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Answers the program's message boxes and file dialogs by script and records what was shown.
@@ -24,6 +25,9 @@ public:
     QList<TFileRequest> SaveRequests;
 
     std::deque<TAnswer> Answers;
+    // Runs while a question is open, before it is answered: a test puts a real box up here to
+    // move the focus away as the program's question box does.
+    std::function<void()> WhileAsking;
     std::deque<std::optional<QString>> OpenAnswers; // nullopt: cancel
     std::deque<std::optional<QString>> SaveAnswers;
     QList<QFont> FontRequests; // the initial font of every font dialog
