@@ -10,7 +10,7 @@ build=${NURVEL_BUILD_DIR:-$here/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip x11-utils fonts-dejavu-core imagemagick
   qt6-svg-dev librsvg2-bin scdoc desktop-file-utils appstream

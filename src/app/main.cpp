@@ -9,30 +9,10 @@
 #include "dialogs/forms.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nurvelclipboard.h"
-#include "platform/codepages.h"
+#include "platform/codepagechoice.h"
 #include "platform/dateformat.h"
-#include "platform/inifile.h"
 #include "platform/programdir.h"
 #include "widgets/programicon.h"
-
-namespace {
-
-// The OEM/ANSI pair follows the locale. Two optional keys of the options file's [startup]
-// section, OemCodePage and AnsiCodePage, override it for a base written under another
-// language; they are only read here, before the main window loads the base, and never
-// written, so they survive every save of the options. An unsupported pair is ignored.
-void SelectStartupCodePages()
-{
-    const TCodePagePair System = SystemCodePages();
-    SelectCodePages(System);
-    TIniFile Ini(IniFileName());
-    const TCodePagePair Wanted {Ini.ReadInteger("startup", "OemCodePage", System.Oem),
-                                Ini.ReadInteger("startup", "AnsiCodePage", System.Ansi)};
-    if (Wanted != System && IsSupportedPair(Wanted))
-        SelectCodePages(Wanted);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -47,7 +27,7 @@ int main(int argc, char **argv)
     // Named as the program's help file; no command opens it.
     App.setProperty("HelpFile", QStringLiteral("NURVEL.HLP"));
 
-    SelectStartupCodePages();
+    SelectStartupCodePages(IniFileName());
     SetShortDateFormat(SystemShortDateFormat());
     RouteCoreMessagesToPrompts();
 

@@ -9,29 +9,9 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
-#include <cstdint>
 
-#include "userbase/users.h"
+#include "userbase/usertotals.h"
 #include "widgets/guard.h"
-
-namespace {
-
-// Signed 32-bit sums that wrap around like the counters they add up; unsigned arithmetic
-// keeps the overflow defined.
-struct TTotals
-{
-    std::uint32_t Calls = 0;
-    std::uint32_t Messages = 0;
-    std::uint32_t Downloads = 0;
-    std::uint32_t Uploads = 0;
-};
-
-QString Decimal(std::uint32_t Sum)
-{
-    return QString::number(static_cast<std::int32_t>(Sum));
-}
-
-} // namespace
 
 TInfoDialog1::TInfoDialog1(QWidget *Parent)
     : QDialog(Parent,
@@ -60,20 +40,12 @@ void TInfoDialog1::SetSource(const TUsers *Users, const TDocumentState *Document
 
 void TInfoDialog1::FormActivate()
 {
-    TTotals Totals;
-    const std::int16_t Count = Users_ ? Users_->Count() : 0;
-    for (std::int16_t I = 0; I < Count; ++I) {
-        const TUserRecord &User = *Users_->Get(I);
-        Totals.Calls += static_cast<std::uint32_t>(User.NoCalls);
-        Totals.Messages += static_cast<std::uint32_t>(User.MsgsPosted);
-        Totals.Downloads += static_cast<std::uint32_t>(User.Downloads);
-        Totals.Uploads += static_cast<std::uint32_t>(User.Uploads);
-    }
-    Ui_->Label6->setText(Decimal(Totals.Calls));
-    Ui_->Label7->setText(QString::number(Count));
-    Ui_->Label8->setText(Decimal(Totals.Messages));
-    Ui_->Label9->setText(Decimal(Totals.Downloads));
-    Ui_->Label10->setText(Decimal(Totals.Uploads));
+    const TUserTotals Totals = Users_ ? SumUserTotals(*Users_) : TUserTotals {};
+    Ui_->Label6->setText(QString::number(Totals.Calls));
+    Ui_->Label7->setText(QString::number(Totals.Users));
+    Ui_->Label8->setText(QString::number(Totals.MessagesPosted));
+    Ui_->Label9->setText(QString::number(Totals.Downloads));
+    Ui_->Label10->setText(QString::number(Totals.Uploads));
     const QString FileName = Document_ ? QString::fromUtf8(Document_->CurrentFileName)
                                        : QString::fromUtf8(TDocumentState::NoName);
     setWindowTitle(QStringLiteral("Information for ") + FileName);

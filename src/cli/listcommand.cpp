@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
+// list: the users as the grid shows them, in its order and with its columns.
+#include <algorithm>
+#include <numeric>
+
+#include "cli/commanderror.h"
+#include "cli/commands.h"
+#include "cli/fieldnames.h"
+#include "cli/programsetup.h"
+#include "cli/userlisting.h"
+#include "fields/fieldcompare.h"
+#include "fields/options.h"
+
+namespace {
+
+const TFieldEntry &FieldNamed(const std::string &Word, const char *Option)
+{
+    const int Id = FindCatalogueField(Word);
+    if (Id < 0)
+        throw EUsageError(std::string(Option) + ": no field named '" + Word + "'");
+    return FieldCatalogue.Entry(Id);
+}
+
+std::string Trimmed(const std::string &Word)
+{
+    const std::size_t First = Word.find_first_not_of(" \t");
+    if (First == std::string::npos)
+        return {};
+    return Word.substr(First, Word.find_last_not_of(" \t") - First + 1);
+}
+
+// The columns named by --fields, else the options' display fields. A field named twice is
+// shown once, as the options file's reader does.
+std::vector<TListColumn> ChosenColumns(const TCommandLine &Line)
+{
+    std::vector<TListColumn> Columns;
+    const auto Fields = Line.Value("fields");
+    if (!Fields) {
+        for (const TDisplayField &Field : Options.DisplayFields)
+            if (Field.Entry)
+                Columns.push_back({Field.Text, Field.Entry});
+        return Columns;
+    }
+    std::size_t Start = 0;
+    for (;;) {
+        const std::size_t Comma = Fields->find(',', Start);
+        const std::string Word = Trimmed(Fields->substr(Start, Comma - Start));
+        const TFieldEntry &Entry = FieldNamed(Word, "--fields");
+        const bool Repeated = std::any_of(Columns.begin(), Columns.end(),
+                                          [&](const TListColumn &C) { return C.Entry == &Entry; });
+        if (!Repeated)
+            Columns.push_back({Word, &Entry});
+        if (Comma == std::string::npos)
+            break;
+        Start = Comma + 1;
+    }
+    return Columns;
+}
+
+struct TSortChoice
+{
+    const TFieldEntry *Field = nullptr;
+    bool Ascending = true;
+};
+
+// --sort and --desc, else the options' sort field and direction.
+TSortChoice ChosenSort(const TCommandLine &Line)
+{
+    TSortChoice Sort;
+    if (const auto Word = Line.Value("sort")) {
+        if (Trimmed(*Word) != "none")
+            Sort.Field = &FieldNamed(*Word, "--sort");
+    } else {
+        Sort.Field = Options.SortField();
+        Sort.Ascending = Options.SortDirection == 1;
+    }
+    if (Line.Flag("desc")) {
+        if (!Sort.Field)
+            throw EUsageError("--desc needs a sort field");
+        Sort.Ascending = false;
+    }
+    return Sort;
+}
+
+} // namespace
+
+int RunList(const TCommandLine &Line, std::string &Out)
+{
+    const std::string Format = Line.Value("format").value_or("text");
+    if (Format != "text" && Format != "csv" && Format != "json")
+        throw EUsageError("--format: text, csv or json, not '" + Format + "'");
+    TUserListing Listing;
+    Listing.Columns = ChosenColumns(Line);
+    const TSortChoice Sort = ChosenSort(Line);
+    Listing.NoneForEmpty = Options.ExchangeEmptyWithNone;
+
+    const auto Users = LoadUserBase(Line.Operands[0]);
+    Listing.Users = Users.get();
+    // The grid's own sort: the same quicksort over RowOrder, so equal keys come out alike.
+    Users->RowOrder.resize(static_cast<std::size_t>(Users->Count()));
+    std::iota(Users->RowOrder.begin(), Users->RowOrder.end(), std::int16_t(0));
+    if (Sort.Field) {
+        try {
+            Users->SortByField(Sort.Field->Offset, FieldCompareFor(*Sort.Field), Sort.Ascending);
+        } catch (const std::exception &Error) {
+            const int Id = FieldCatalogue.IndexOfEntry(Sort.Field);
+            throw ECommandError("cannot sort by " + FieldCatalogue.Name(Id) + ": " + Error.what());
+        }
+    }
+    Listing.Order = std::move(Users->RowOrder);
+
+    if (Format == "csv")
+        Out = FormatAsCsv(Listing);
+    else if (Format == "json")
+        Out = FormatAsJson(Listing);
+    else
+        Out = FormatAsText(Listing);
+    return 0;
+}
