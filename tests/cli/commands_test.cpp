@@ -40,7 +40,8 @@ std::vector<TUserRecord> CarriedUsers()
         AnsiToOemRecord(Users.back());
     }
     TUserRecord Edge = UserNamed(OemIvanPetrov);
-    Edge.Location.Assign("Tver' = \"[x]\"");
+    Edge.Location.Assign(" Tver' = \"[x]\" "); // blanks at the ends, quotes, brackets
+    Edge.Comment.Assign(std::string_view("one\r\ntwo\0\\n", 11));
     Edge.Alias.Assign("\xA8\xA2"); // OEM letters in a converted field
     Edge.Flags.Assign("\xA8\xA2"); // and in one carried byte for byte
     Edge.LastRead = INT32_MIN;
@@ -84,10 +85,9 @@ TEST_F(Commands, ExportThenImportGivesTheSameBase)
 
 TEST_F(Commands, ImportDropsWhatTheTextFileDoesNotCarry)
 {
-    // Reserved bytes, the slack of texts, Boolean bytes other than 0 and 1, a length byte
-    // above the capacity of a field carried byte for byte, spaces around a text and what
-    // follows a character 0 in it: the text file has no room for them.
-    TUserRecord Full = UserNamed(" Bob ");
+    // Reserved bytes, the slack of texts, Boolean bytes other than 0 and 1 and a length byte
+    // above the capacity of a field carried byte for byte: the text file has no room for them.
+    TUserRecord Full = UserNamed("Bob");
     Full.Reserved1[0] = 0x11;
     Full.Reserved2[72] = 0x22;
     Full.Location.Assign("Kazan");
@@ -95,7 +95,6 @@ TEST_F(Commands, ImportDropsWhatTheTextFileDoesNotCarry)
     Full.More = 2;
     std::memset(Full.Address1.Chars, 'a', sizeof Full.Address1.Chars);
     Full.Address1.Length = 60;
-    Full.Comment.Assign(std::string_view("one\0two", 7));
     WriteFileBytes(File("users.brv"), BaseBytes({Full}));
 
     TUserRecord Expected = UserNamed("Bob");
@@ -103,7 +102,6 @@ TEST_F(Commands, ImportDropsWhatTheTextFileDoesNotCarry)
     Expected.More = 1;
     std::memset(Expected.Address1.Chars, 'a', sizeof Expected.Address1.Chars);
     Expected.Address1.Length = 50;
-    Expected.Comment.Assign("one");
 
     ASSERT_EQ(Program_.Run({"export-text", File("users.brv"), File("users.bbs")}).Status, 0);
     const TRunResult Run = Program_.Run({"import-text", File("again.brv"), File("users.bbs")});
