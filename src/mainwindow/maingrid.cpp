@@ -64,7 +64,7 @@ void TMainForm::FillGrid()
             // the old rows may stay only while they still show the users of the list.
             if (!RowsShowTheList()) {
                 Order.Unsort();
-                ShowRows(OldRow);
+                ShowRows(OldRow, false);
             }
             throw;
         }
@@ -72,7 +72,7 @@ void TMainForm::FillGrid()
     ShowRows(OldRow);
 }
 
-void TMainForm::ShowRows(int OldRow)
+void TMainForm::ShowRows(int OldRow, bool Sorted)
 {
     const auto &Fields = Options.DisplayFields;
     const int Columns = static_cast<int>(Fields.size());
@@ -82,12 +82,24 @@ void TMainForm::ShowRows(int OldRow)
     TUserGridModel::TContent Content(Columns);
     Content.Reserve(std::max(Count, 1), static_cast<std::size_t>(Count) * Columns * 12);
     for (const TDisplayField &Field : Fields)
-        Content.AddHeader(Field.Text);
-    if (Count == 0)
+        Content.AddHeader(Field.Text, Field.Entry && Field.Entry->Kind == fkInteger);
+    // The filter's texts come with the rows while it is in use, else when it is first needed.
+    const bool Filtering = !FilterNeedle_.empty();
+    FilterIndex_.Clear();
+    FilterIndexBuilt_ = Filtering;
+    ShownNeedle_.clear();
+    if (Filtering)
+        FilterIndex_.Reserve(std::max(Count, 1));
+    if (Count == 0) {
         Content.AddRow({}); // the empty row: no user, no texts
+        if (Filtering)
+            FilterIndex_.AddRow(nullptr);
+    }
     for (std::int16_t Index : Users.RowOrder) {
         const TUserRecord *Record = Users.Get(Index);
         Content.AddRow(Users.HandleOf(Index));
+        if (Filtering)
+            FilterIndex_.AddRow(Record);
         for (const TDisplayField &Field : Fields) {
             const std::string Text
                 = Field.Entry ? FieldValueText(*Record, *Field.Entry) : std::string();
@@ -95,19 +107,62 @@ void TMainForm::ShowRows(int OldRow)
                                                                           : std::string_view(Text));
         }
     }
-    Model_->SetContent(std::move(Content));
+    Model_->SetContent(std::move(Content), FilteredRows());
 
     TGridHeader *Header = Grid()->Header();
     for (int I = 0; I < Columns; ++I)
         if (Fields[static_cast<std::size_t>(I)].Entry)
             Header->resizeSection(
                 I, std::max<int>(Fields[static_cast<std::size_t>(I)].Entry->Width, 0));
+    ShowSortIndicator(Sorted);
     // The current row number stays, limited to the new rows, and no click is reported.
     SetCurrentRowQuietly(std::min(OldRow, Model_->rowCount()), OldColumn);
     if (Columns > 0) {
         Grid()->SettleLayout();
         FitColumns();
     }
+    UpdateFilterCount();
+}
+
+void TMainForm::ShowSortIndicator(bool Sorted)
+{
+    const TFieldEntry *SortField = Sorted ? Options.SortField() : nullptr;
+    const auto &Fields = Options.DisplayFields;
+    const auto Column = std::find_if(Fields.begin(), Fields.end(), [&](const TDisplayField &Field) {
+        return SortField && Field.Entry == SortField;
+    });
+    TGridHeader *Header = Grid()->Header();
+    Header->setSortIndicatorShown(Column != Fields.end());
+    if (Column != Fields.end())
+        Header->setSortIndicator(static_cast<int>(Column - Fields.begin()),
+                                 Options.SortDirection == 1 ? Qt::AscendingOrder
+                                                            : Qt::DescendingOrder);
+}
+
+void TMainForm::StringGrid1HeaderClick(int Column)
+{
+    const auto &Fields = Options.DisplayFields;
+    if (Column < 0 || Column >= static_cast<int>(Fields.size()))
+        return;
+    const TFieldEntry *Entry = Fields[static_cast<std::size_t>(Column)].Entry;
+    const int Field = Entry ? Options.Catalogue().IndexOfEntry(Entry) : -1;
+    if (Field < 0)
+        return;
+    const TUserRecord *User = SelectedUser();
+    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
+    // The same two options the Options dialog sets, descending stored as it stores it.
+    const auto SortingBy = static_cast<std::int16_t>(Field + 1);
+    Options.SortDirection = static_cast<std::int16_t>(
+        Options.SortingBy == SortingBy && Options.SortDirection == 1 ? -1 : 1);
+    Options.SortingBy = SortingBy;
+    try {
+        FillGrid();
+    } catch (...) {
+        // The old rows stay; the indicator goes on showing their order.
+        ShowSortIndicator(false);
+        throw;
+    }
+    FindUserRow(Kept, 1, false);
 }
 
 bool TMainForm::RowsShowTheList() const
@@ -204,7 +259,7 @@ TUserRecord *TMainForm::SelectedUser() const
 
 bool TMainForm::FindUserRow(const std::string &Text, int Start, bool Substring)
 {
-    const int Count = Users.Count();
+    const int Count = ShownUsers();
     if (Start > Count)
         return false;
     if (Substring && Text.empty())
@@ -228,6 +283,8 @@ bool TMainForm::FindUserRow(const std::string &Text, int Start, bool Substring)
 
 void TMainForm::ListBox1Click()
 {
+    // A row chosen here is the one to keep when the filter changes next.
+    FilterChoseRow_ = false;
     UpdateCaption();
 }
 

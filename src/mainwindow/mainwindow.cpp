@@ -113,6 +113,7 @@ TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
     // The window sees every key before the control that has the focus (FormKeyDown).
     qApp->installEventFilter(this);
     ConnectCommands();
+    ConnectGridTools();
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -311,9 +312,12 @@ void TMainForm::FormResize()
 
 bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 {
-    // The line at the top of the toolbar runs across the whole window.
-    if (Watched == Ui_->Panel1 && Event->type() == QEvent::Resize)
+    // The line at the top of the toolbar runs across the whole window; the filter takes the
+    // room right of the buttons.
+    if (Watched == Ui_->Panel1 && Event->type() == QEvent::Resize) {
         Ui_->Bevel1->setGeometry(0, 0, Ui_->Panel1->width(), 2);
+        PlaceFilterBar();
+    }
     switch (Event->type()) {
     case QEvent::KeyPress:
         // A key that the focused control leaves goes on to its parents as the same event; the
@@ -359,11 +363,12 @@ void TMainForm::EnableEdit(bool Enabled)
 
 void TMainForm::UpdateCaption()
 {
-    if (Users.Count() == 0)
+    // The row and count of the rows shown, which a filter may make fewer than the users.
+    if (ShownUsers() == 0)
         setWindowTitle(QStringLiteral("User list [0/0]"));
     else
         setWindowTitle(QStringLiteral("User list [%1/%2]").arg(CurrentRow_).arg(RowCount()));
-    Options.SelectedItem = static_cast<std::int16_t>(CurrentRow_);
+    Options.SelectedItem = static_cast<std::int16_t>(UnfilteredRow(CurrentRow_));
     EnableEdit(Users.Count() > 0);
 }
 

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
 
@@ -54,7 +57,8 @@ public:
     void ApplyGridOptions();
     void SelectRow(int Row);
     int CurrentRow() const { return CurrentRow_; }
-    int RowCount() const; // the user rows, at least 1 (the empty row of an empty base)
+    int RowCount() const; // the rows shown, at least 1 (the empty row of an empty base)
+    int ShownUsers() const; // the users shown: all of them, or those the filter lets through
     TUserRecord *UserOfRow(int Row) const;
     TUserRecord *SelectedUser() const;
     // Text is ANSI. Substring: case-insensitive, anywhere in the name; else the exact name.
@@ -78,6 +82,11 @@ public:
 
     TUserGrid *Grid() const;
     TUserGridModel *GridModel() const { return Model_; }
+
+    // The filter of the toolbar (FilterEdit): while it holds text, the grid shows only the users
+    // whose Name, Alias, Location or Organization contains it in any letter case, in the
+    // grid's order. Every command works on the rows shown.
+    QString FilterText() const;
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
@@ -132,7 +141,25 @@ private:
     void ListBox1DblClick();
     void StringGrid1MouseUp();
 
-    void ShowRows(int OldRow);
+    // A header click sorts by the column's field: ascending, then descending on a second click.
+    void StringGrid1HeaderClick(int Column);
+
+    // The filter.
+    void ConnectGridTools();
+    void PlaceFilterBar();
+    void FilterEditChange();
+    void FocusFilter();
+    // Esc in the filter: the filter empties and the grid takes the focus.
+    bool FilterEscape();
+    // The rows of the fill the filter lets through, or all of them.
+    std::optional<std::vector<int>> FilteredRows();
+    void UpdateFilterCount();
+    // The row the user of Row has in the grid without the filter; Row itself without a user.
+    int UnfilteredRow(int Row) const;
+
+    // Sorted: the rows are in the sort order of the options (the indicator shows it).
+    void ShowRows(int OldRow, bool Sorted = true);
+    void ShowSortIndicator(bool Sorted);
     // The rows of the last fill show exactly the users of the list, in some order.
     bool RowsShowTheList() const;
     void SetCurrentRowQuietly(int Row, int Column);
@@ -153,6 +180,14 @@ private:
     TFindDialog1 *FindDialog1_;
     bool ContinueSearch_ = false;
     const QEvent *KeyInFlight_ = nullptr; // the key press FormKeyDown has seen, while it goes on
+    std::string FilterNeedle_; // the filter's text, ANSI upper-cased; empty: no filter
+    TUserFilterText FilterIndex_; // of the current fill's rows, once the filter needs it
+    bool FilterIndexBuilt_ = false;
+    std::string ShownNeedle_; // the needle the shown rows were matched with
+    // The user selected when the filter last changed, selected again once the filter shows it;
+    // kept while the rows shown lack it and nobody chose another.
+    TUserHandle FilterKept_;
+    bool FilterChoseRow_ = false;
 };
 
 extern TMainForm *MainForm;

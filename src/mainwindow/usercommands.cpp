@@ -142,13 +142,15 @@ void TMainForm::FormKeyDown(const QKeyEvent &Key)
     const Qt::KeyboardModifiers Shift = Key.modifiers() & ~Qt::KeypadModifier;
     switch (Key.key()) {
     case Qt::Key_Escape:
-        Ui_->Exit1->trigger();
+        // Esc in the filter only empties it.
+        if (!FilterEscape())
+            Ui_->Exit1->trigger();
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         if (Shift != Qt::ControlModifier)
             break;
-        SelectRow(Key.key() == Qt::Key_PageUp ? 1 : std::max<int>(Users.Count(), 1));
+        SelectRow(Key.key() == Qt::Key_PageUp ? 1 : std::max(ShownUsers(), 1));
         UpdateCaption();
         break;
     case Qt::Key_F5:

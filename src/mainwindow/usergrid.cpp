@@ -48,7 +48,9 @@ TUserGrid::TUserGrid(QWidget *Parent)
     setHorizontalHeader(Header_);
     Header_->setSectionResizeMode(QHeaderView::Interactive);
     Header_->setStretchLastSection(false);
-    Header_->setSectionsClickable(false);
+    // A click on a header sorts by its column; the indicator shows the options' sort field.
+    Header_->setSectionsClickable(true);
+    Header_->setSortIndicatorShown(false);
     Header_->setHighlightSections(false);
     Header_->setMinimumSectionSize(4);
     Header_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,6 +91,13 @@ void TUserGrid::keyPressEvent(QKeyEvent *Event)
     // would replace a user on the clipboard whenever that command is disabled.
     if (Event->matches(QKeySequence::Copy)) {
         Event->ignore();
+        return;
+    }
+    const Qt::KeyboardModifiers Shift
+        = Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (Event->text() == QStringLiteral("/") && Shift == Qt::NoModifier) {
+        Event->accept();
+        emit FilterKey();
         return;
     }
     QTableView::keyPressEvent(Event);

@@ -59,6 +59,7 @@ signals:
     void MouseUp(); // over the cells or the header
     void DoubleClicked(); // anywhere over the cells
     void ViewportResized();
+    void FilterKey(); // "/" typed in the grid: the filter takes the focus
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;

@@ -95,8 +95,9 @@ QVariant TUserGridModel::Alignment(int Column) const
 {
     const bool Right = Column >= 0 && Column < static_cast<int>(Content_.RightAligned_.size())
         && Content_.RightAligned_[static_cast<std::size_t>(Column)];
-    return QVariant::fromValue(Qt::Alignment(Right ? Qt::AlignRight | Qt::AlignVCenter
-                                                   : Qt::AlignLeft | Qt::AlignVCenter));
+    // As an int, which every view and delegate of Qt 6 reads.
+    return static_cast<int>(Right ? Qt::AlignRight | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QVariant TUserGridModel::data(const QModelIndex &Index, int Role) const

@@ -68,6 +68,7 @@ public:
     void SetContent(TContent Content, std::optional<std::vector<int>> Shown = std::nullopt);
     void SetShown(std::optional<std::vector<int>> Shown);
     bool Filtered() const { return Shown_.has_value(); }
+    const std::vector<int> *Shown() const { return Shown_ ? &*Shown_ : nullptr; }
 
     // Row and Column are 0-based model positions; the handle is empty for the empty row and
     // outside the rows.

@@ -42,14 +42,6 @@ std::vector<std::vector<std::string>> Shown(const TUserGridModel &Model)
     return Table;
 }
 
-std::vector<std::string> RowNames(const TMainForm &Main)
-{
-    std::vector<std::string> Names;
-    for (int Row = 1; Row <= Main.RowCount(); ++Row)
-        Names.emplace_back(Main.UserOfRow(Row) ? Main.UserOfRow(Row)->Name.View() : "-");
-    return Names;
-}
-
 bool RowsAreUsersOfTheList(const TMainForm &Main)
 {
     std::unordered_set<const TUserRecord *> Held;

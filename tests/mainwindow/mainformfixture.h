@@ -65,6 +65,21 @@ inline void WriteBase(const std::string &Path, const std::vector<TUserRecord> &R
     List.SaveToFile(Path);
 }
 
+// The names of the users the grid shows, top to bottom; "-" for a row without a user.
+inline std::vector<std::string> RowNames(const TMainForm &Main)
+{
+    std::vector<std::string> Names;
+    for (int Row = 1; Row <= Main.RowCount(); ++Row)
+        Names.emplace_back(Main.UserOfRow(Row) ? Main.UserOfRow(Row)->Name.View() : "-");
+    return Names;
+}
+
+// The selected user's name, or "<none>".
+inline std::string SelectedName(const TMainForm &Main)
+{
+    return Main.SelectedUser() ? std::string(Main.SelectedUser()->Name.View()) : "<none>";
+}
+
 inline QString Q(std::string_view Text)
 {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));

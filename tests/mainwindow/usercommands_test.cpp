@@ -15,25 +15,12 @@
 
 namespace {
 
-std::vector<std::string> RowNames(const TMainForm &Main)
-{
-    std::vector<std::string> Names;
-    for (int Row = 1; Row <= Main.RowCount(); ++Row)
-        Names.emplace_back(Main.UserOfRow(Row) ? Main.UserOfRow(Row)->Name.View() : "-");
-    return Names;
-}
-
 std::vector<std::string> ListNames(const TMainForm &Main)
 {
     std::vector<std::string> Names;
     for (std::int16_t I = 0; I < Main.Users.Count(); ++I)
         Names.emplace_back(Main.Users.Get(I)->Name.View());
     return Names;
-}
-
-std::string SelectedName(const TMainForm &Main)
-{
-    return Main.SelectedUser() ? std::string(Main.SelectedUser()->Name.View()) : "<none>";
 }
 
 // Types Name over the name of the shown edit dialog and presses OK.
