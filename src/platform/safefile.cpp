@@ -3,11 +3,16 @@
 #include "platform/safefile.h"
 
 #include "platform/errors.h"
+#include "platform/safefile_internal.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstring>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +32,12 @@ std::string DirectoryOf(const std::string &Path)
     if (Slash == 0)
         return "/";
     return Path.substr(0, Slash);
+}
+
+std::string BaseNameOf(const std::string &Path)
+{
+    const std::size_t Slash = Path.rfind('/');
+    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
 // Follows symbolic links to the file they name, so that the replacement is written beside it
@@ -58,12 +69,49 @@ mode_t CurrentUmask()
     return Mask;
 }
 
-void WriteAll(int Fd, std::string_view Data)
+// The new file of a save is "<name>.nurvel-<pid>.tmp" beside the file it replaces: a sysop
+// sees what it is, and a later save knows whether its writer still runs.
+constexpr std::string_view TempMark = ".nurvel-";
+constexpr std::string_view TempEnd = ".tmp";
+
+std::string TempNameFor(const std::string &Target, pid_t Pid)
+{
+    return Target + std::string(TempMark) + std::to_string(Pid) + std::string(TempEnd);
+}
+
+// Removes the new files that saves of Base killed before their rename left behind: those
+// whose process is gone. Best effort; a file that cannot be removed is simply left.
+void RemoveStaleTemporaries(const std::string &Dir, const std::string &Base)
+{
+    DIR *Listing = opendir(Dir.c_str());
+    if (!Listing)
+        return;
+    const std::string Prefix = Base + std::string(TempMark);
+    while (const dirent *Entry = readdir(Listing)) {
+        const std::string_view Name = Entry->d_name;
+        if (Name.size() <= Prefix.size() + TempEnd.size() || Name.substr(0, Prefix.size()) != Prefix
+            || Name.substr(Name.size() - TempEnd.size()) != TempEnd)
+            continue;
+        const std::string_view Digits
+            = Name.substr(Prefix.size(), Name.size() - Prefix.size() - TempEnd.size());
+        pid_t Pid = 0;
+        const auto [End, Error]
+            = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Pid);
+        if (Error != std::errc() || End != Digits.data() + Digits.size() || Pid <= 0
+            || Pid == getpid())
+            continue;
+        if (kill(Pid, 0) != 0 && errno == ESRCH)
+            unlink((Dir + "/" + std::string(Name)).c_str());
+    }
+    closedir(Listing);
+}
+
+void WriteAll(const TSafeFileCalls &Calls, int Fd, std::string_view Data)
 {
     const char *P = Data.data();
     std::size_t Left = Data.size();
     while (Left > 0) {
-        const ssize_t Written = write(Fd, P, Left);
+        const ssize_t Written = Calls.Write(Fd, P, Left);
         if (Written < 0) {
             if (errno == EINTR)
                 continue;
@@ -74,16 +122,43 @@ void WriteAll(int Fd, std::string_view Data)
     }
 }
 
-void SyncDirectory(const std::string &Dir)
+// The rename has put the new file in place; only its durability is in doubt. The save still
+// counts as failed, so the base stays changed and the next save writes it again.
+void SyncDirectory(const TSafeFileCalls &Calls, const std::string &Dir)
 {
-    const int Fd = open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int Fd = Calls.Open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    int Error = Fd < 0 ? errno : 0;
     if (Fd >= 0) {
-        fsync(Fd);
-        close(Fd);
+        // Some file systems cannot sync a directory (EINVAL); there is nothing to confirm.
+        if (Calls.Fsync(Fd) != 0 && errno != EINVAL)
+            Error = errno;
+        if (Calls.Close(Fd) != 0 && Error == 0)
+            Error = errno;
     }
+    if (Error != 0)
+        throw EInOutError(std::string("The file was replaced, but the system could not confirm "
+                                      "that the change is on disk: ")
+                          + std::strerror(Error));
 }
 
+int SystemOpen(const char *Path, int Flags, mode_t Mode)
+{
+    return open(Path, Flags, Mode);
+}
+
+TSafeFileCalls Calls = SystemSafeFileCalls();
+
 } // namespace
+
+TSafeFileCalls SystemSafeFileCalls()
+{
+    return {SystemOpen, write, fchown, fchmod, fsync, close, rename};
+}
+
+TSafeFileCalls &SafeFileCalls()
+{
+    return Calls;
+}
 
 void ReplaceFileContents(const std::string &Path, std::string_view Data)
 {
@@ -92,20 +167,43 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
 
     mode_t Mode;
     struct stat Old;
-    if (stat(Target.c_str(), &Old) == 0)
+    const bool Exists = stat(Target.c_str(), &Old) == 0;
+    if (Exists) {
         Mode = Old.st_mode & 07777;
-    else if (errno == ENOENT)
+        // A file that may not be written is not replaced either, whatever its directory
+        // allows; without any write bit it is read-only also for root, as the reader holds.
+        if ((Mode & 0222) == 0)
+            ThrowErrno(EACCES);
+        if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0)
+            ThrowErrno(errno);
+    } else if (errno == ENOENT) {
         Mode = 0666 & ~CurrentUmask();
-    else
+    } else {
         ThrowErrno(errno);
+    }
 
-    std::string TempName = Target + ".XXXXXX";
-    const int Fd = mkostemp(TempName.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(Dir, BaseNameOf(Target));
+    const std::string TempName = TempNameFor(Target, getpid());
+    int Fd = Calls.Open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Fd < 0 && errno == EEXIST) {
+        // Only a process of our number can have left it: an earlier one, long gone.
+        unlink(TempName.c_str());
+        Fd = Calls.Open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
     if (Fd < 0)
         ThrowErrno(errno);
     try {
-        WriteAll(Fd, Data);
-        if (fsync(Fd) != 0 || fchmod(Fd, Mode) != 0)
+        WriteAll(Calls, Fd, Data);
+        // The owner and group of the old file, where the system allows it (root: always; others
+        // only their own groups); then its mode, which a change of owner may have cut.
+        if (Exists && Calls.Fchown(Fd, Old.st_uid, Old.st_gid) != 0) {
+            // Not allowed to give the file away: keep at least the group, when it is ours.
+            const bool Denied = errno == EPERM
+                && (Calls.Fchown(Fd, static_cast<uid_t>(-1), Old.st_gid) == 0 || errno == EPERM);
+            if (!Denied)
+                ThrowErrno(errno);
+        }
+        if (Calls.Fchmod(Fd, Mode) != 0 || Calls.Fsync(Fd) != 0)
             ThrowErrno(errno);
     } catch (...) {
         close(Fd);
@@ -113,14 +211,13 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
         throw;
     }
     // A failing close can be the first report of a failed write (NFS, quotas).
-    if (close(Fd) != 0 || rename(TempName.c_str(), Target.c_str()) != 0) {
+    if (Calls.Close(Fd) != 0 || Calls.Rename(TempName.c_str(), Target.c_str()) != 0) {
         const int Error = errno;
         unlink(TempName.c_str());
         ThrowErrno(Error);
     }
-    SyncDirectory(Dir);
+    SyncDirectory(Calls, Dir);
 }
-
 std::string ReadWholeFile(const std::string &Path)
 {
     const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
