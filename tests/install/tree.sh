@@ -18,10 +18,11 @@ fail() { echo "install tree: $*" >&2; failures=$((failures + 1)); }
 for f in bin/nurvel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
   share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
-  share/man/man1/nurvel.1.gz; do
+  share/man/man1/nurvel.1.gz bin/nurvel-users share/man/man1/nurvel-users.1.gz; do
   [ -f "$usr/$f" ] || fail "missing /usr/$f"
 done
 [ -x "$usr/bin/nurvel" ] || fail "/usr/bin/nurvel is not executable"
+"$usr/bin/nurvel-users" --version | grep -q '^nurvel-users ' || fail "nurvel-users --version"
 
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 \
@@ -46,6 +47,8 @@ for size in 48 128; do
   file -b "$usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" \
     || fail "the ${size} px icon is not a ${size}x${size} PNG"
 done
-gzip -dc "$usr/share/man/man1/nurvel.1.gz" | grep -q '^\.TH "nurvel" "1"' || fail "nurvel(1) is no manual page"
+for page in nurvel nurvel-users; do
+  gzip -dc "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH \"$page\" \"1\"" || fail "$page(1) is no manual page"
+done
 
 [ "$failures" -eq 0 ]
