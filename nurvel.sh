@@ -32,20 +32,44 @@ install_packages() {
   fi
 }
 
-configure_and_build() {
+configure() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+configure_and_build() {
+  configure "$@"
   cmake --build "$build" --parallel
+}
+
+# The Debian package of the main build: lintian errors fail the run and its warnings are shown;
+# as root the package is installed, its program checked and the package removed again.
+package_checks() {
+  rm -f "$build"/nurvel_*.deb
+  (cd "$build" && cpack -G DEB >/dev/null)
+  local deb
+  deb=$(echo "$build"/nurvel_*.deb)
+  echo "package: $deb"
+  lintian --fail-on error "$deb"
+  if [ "$(id -u)" -eq 0 ]; then
+    # Other checkouts on the machine may install theirs at the same time.
+    flock /tmp/nurvel-package.lock bash "$here/tests/install/deb.sh" "$deb" "$build/tools/makesample"
+  else
+    echo "package: not installed: apt-get needs root (run the test as root to check the installed program)"
+  fi
 }
 
 case "${1:-}" in
   run)
     install_packages
-    configure_and_build
+    configure
+    # Only what runs here: the program and the sample base's generator.
+    cmake --build "$build" --parallel --target nurvel makesample
     program="$build/src/app/nurvel"
     base="$(dirname "$program")/users.brv"
     [ -e "$base" ] || "$build/tools/makesample" --count 200 --seed 1 --output "$base"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1280x800x24" "$program"
+      exec xvfb-run -a -s "-screen 0 1280x800x24" \
+        bash "$here/tools/firstwindow.sh" "$program" "$build/first-window.png"
     fi
     exec "$program"
     ;;
@@ -58,6 +82,7 @@ case "${1:-}" in
     cmake --build "$build-fuzz" --target inifile_fuzz
     (cd "$build-fuzz" && "$here/tests/fuzz/run.sh" "$build-fuzz/tests/fuzz/inifile_fuzz" 20 2>&1 | tail -n 3)
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    package_checks
     ;;
   *)
     echo "usage: $0 run|test" >&2
