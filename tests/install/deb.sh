@@ -25,6 +25,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 apt install "$deb"
 [ -x /usr/bin/nurvel ] || fail "/usr/bin/nurvel is not installed"
 /usr/bin/nurvel --version | grep -q '^Nurvel ' || fail "nurvel --version"
+/usr/bin/nurvel-users --version | grep -q '^nurvel-users ' || fail "nurvel-users --version"
 
 mkdir -p "$work/home"
 "$makesample" --count 50 --seed 3 --output "$work/base.brv" >/dev/null
