@@ -33,9 +33,13 @@ int Run(const TCommandLine &Line, std::string &Out)
     throw EUsageError("unknown command '" + Line.Command + "'");
 }
 
-bool WriteOut(const std::string &Out)
+// The exit status: Status, or 1 when standard output cannot take Out (a full disk, /dev/full).
+int WriteOut(const std::string &Out, int Status)
 {
-    return std::fwrite(Out.data(), 1, Out.size(), stdout) == Out.size() && std::fflush(stdout) == 0;
+    if (std::fwrite(Out.data(), 1, Out.size(), stdout) == Out.size() && std::fflush(stdout) == 0)
+        return Status;
+    std::fprintf(stderr, "%s: cannot write the output\n", Program);
+    return 1;
 }
 
 } // namespace
@@ -45,9 +49,9 @@ int main(int argc, char **argv)
     try {
         const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (Line.Help)
-            return WriteOut(UsageText()) ? 0 : 1;
+            return WriteOut(UsageText(), 0);
         if (Line.Version)
-            return WriteOut(std::string(Program) + " " NURVEL_VERSION "\n") ? 0 : 1;
+            return WriteOut(std::string(Program) + " " NURVEL_VERSION "\n", 0);
 
         SetUpAsNurvel();
         std::string Out;
@@ -56,11 +60,7 @@ int main(int argc, char **argv)
             const TProgressLine Progress(Line.Command + " " + Line.Operands[0]);
             Status = Run(Line, Out);
         }
-        if (!WriteOut(Out)) {
-            std::fprintf(stderr, "%s: cannot write the output\n", Program);
-            return 1;
-        }
-        return Status;
+        return WriteOut(Out, Status);
     } catch (const EUsageError &Error) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Program,
                      Error.what(), Program);

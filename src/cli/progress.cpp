@@ -2,15 +2,12 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "cli/progress.h"
 
-#include <chrono>
-#include <cstdio>
-
-#include <unistd.h>
-
-TProgressLine::TProgressLine(std::string What)
+TProgressLine::TProgressLine(std::string What, int Fd, std::chrono::milliseconds After)
     : What_(std::move(What))
+    , Fd_(Fd)
+    , After_(After)
 {
-    if (isatty(STDERR_FILENO))
+    if (isatty(Fd_))
         Thread_ = std::thread([this] { Run(); });
 }
 
@@ -25,17 +22,25 @@ TProgressLine::~TProgressLine()
     Done_.notify_one();
     Thread_.join();
     if (Shown_)
-        std::fputs("\r\033[K", stderr);
+        Write("\r\033[K"); // back to the start of the line, and the line erased
+}
+
+void TProgressLine::Write(const std::string &Text) const
+{
+    // A terminal that takes nothing more changes nothing for the command.
+    [[maybe_unused]] const ssize_t Ignored = write(Fd_, Text.data(), Text.size());
 }
 
 void TProgressLine::Run()
 {
+    const auto Start = std::chrono::steady_clock::now();
     std::unique_lock Lock(Mutex_);
-    for (int Seconds = 1;; ++Seconds) {
-        if (Done_.wait_for(Lock, std::chrono::seconds(1), [this] { return Finished_; }))
-            return;
-        std::fprintf(stderr, "\rnurvel-users: %s... %d s", What_.c_str(), Seconds);
-        std::fflush(stderr);
+    auto Next = Start + After_;
+    while (!Done_.wait_until(Lock, Next, [this] { return Finished_; })) {
+        const auto Seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::steady_clock::now() - Start);
+        Write("\rnurvel-users: " + What_ + "... " + std::to_string(Seconds.count()) + " s");
         Shown_ = true;
+        Next += std::chrono::seconds(1);
     }
 }

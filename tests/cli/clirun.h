@@ -34,9 +34,11 @@ public:
         std::filesystem::permissions(Program_, std::filesystem::perms::owner_all);
     }
 
-    // Runs in the test directory under the C.UTF-8 locale, with HOME there too.
+    // Runs under the C.UTF-8 locale, with HOME in the test directory; standard output goes to
+    // StdoutPath when one is given, and Out is then empty.
     TRunResult Run(const std::vector<std::string> &Args,
-                   const std::vector<std::string> &Environment = {"LC_ALL=C.UTF-8"}) const
+                   const std::vector<std::string> &Environment = {"LC_ALL=C.UTF-8"},
+                   const std::string &StdoutPath = {}) const
     {
         std::vector<std::string> Env = Environment;
         Env.push_back("HOME=" + Dir_);
@@ -48,8 +50,9 @@ public:
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 1, OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_addopen(&Actions, 1,
+                                         StdoutPath.empty() ? OutFile.c_str() : StdoutPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&Actions, 2, ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         pid_t Pid = 0;
@@ -63,7 +66,8 @@ public:
         waitpid(Pid, &WaitStatus, 0);
         if (WIFEXITED(WaitStatus))
             Result.Status = WEXITSTATUS(WaitStatus);
-        Result.Out = ReadFileBytes(OutFile);
+        if (StdoutPath.empty())
+            Result.Out = ReadFileBytes(OutFile);
         Result.Err = ReadFileBytes(ErrFile);
         std::filesystem::remove(OutFile);
         std::filesystem::remove(ErrFile);

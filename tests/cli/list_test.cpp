@@ -143,6 +143,21 @@ TEST_F(List, TextTakesTheOptionsColumnsSortAndNone)
     EXPECT_EQ(Located.Out, "Location\nMoscow, \"Centre\"\n(none)\n(none)\n");
 }
 
+TEST_F(List, CodePagesFollowTheLocaleUnlessTheOptionsSayOtherwise)
+{
+    std::filesystem::remove(Dir_.File("nurvel.ini"));
+    const std::vector<std::string> Args {"list", Base_, "--fields", "Name", "--format", "csv"};
+    // 866/1251 for a Russian locale, as Nurvel itself chooses; 437/1252 reads other letters.
+    const TRunResult Russian = Program_.Run(Args, {"LC_ALL=ru_RU.UTF-8"});
+    ASSERT_EQ(Russian.Status, 0) << Russian.Err;
+    EXPECT_EQ(ReadCsv(Russian.Out).at(1).at(0), Utf8IvanPetrov);
+    const TRunResult English = Program_.Run(Args);
+    EXPECT_NE(ReadCsv(English.Out).at(1).at(0), Utf8IvanPetrov);
+    WriteFileBytes(Dir_.File("nurvel.ini"), CyrillicIni);
+    const TRunResult Overridden = Program_.Run(Args);
+    EXPECT_EQ(ReadCsv(Overridden.Out).at(1).at(0), Utf8IvanPetrov);
+}
+
 TEST_F(List, OrderIsTheGridsQuicksort)
 {
     // Equal keys come out as the grid's quicksort leaves them: four equal Calls as the users
@@ -222,6 +237,10 @@ TEST_F(List, FailuresWriteNothingToStandardOutput)
         {{"list", Base_, "--sort"}, 2, "needs a value"},
         {{"list", Base_, "--desc"}, 2, "--desc needs a sort field"},
     };
+    // Standard output that cannot be written is a failure too.
+    const TRunResult Full = Program_.Run({"list", Base_}, {"LC_ALL=C.UTF-8"}, "/dev/full");
+    EXPECT_EQ(Full.Status, 1);
+    EXPECT_NE(Full.Err.find("cannot write the output"), std::string::npos) << Full.Err;
     for (const auto &Case : Cases) {
         const TRunResult Run = Program_.Run(Case.Args);
         EXPECT_EQ(Run.Status, Case.Status) << Case.Message;
