@@ -67,6 +67,7 @@ void TOptions::Reset()
     ShowHorizontalSeparator = false;
     UsersFileName.clear();
     SelectedItem = 0;
+    Backup = false;
 }
 
 TFieldEntry *TOptions::SortField() const
@@ -133,6 +134,7 @@ void TOptions::LoadFromIni(const std::string &FileName, const std::string &Progr
     UsersFileName = Ini.ReadString(StartupSection, "UsersFileName", "");
     if (UsersFileName.empty())
         UsersFileName = ProgramDir + "users.brv";
+    Backup = Ini.ReadBool(StartupSection, "Backup", true);
 
     if (FormLeft < 0)
         FormLeft = 0;

@@ -54,6 +54,9 @@ public:
     bool ShowHorizontalSeparator = false;
     std::string UsersFileName;
     std::int16_t SelectedItem = 0;
+    // [startup] Backup: copy the base to "<base>.bak" before the first save of each opening.
+    // Read only; 1 unless the file says 0.
+    bool Backup = false;
 
     // Back to the state of a new object (tests and a fresh start); the catalogue is not touched.
     void Reset();

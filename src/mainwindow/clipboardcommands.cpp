@@ -5,8 +5,25 @@
 
 #include "ui_mainwindow.h"
 
+#include <cstring>
+
+#include "mainwindow/clipboardmanager.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "widgets/prompts.h"
+
+namespace {
+
+// The clipboard holds, as its own data, exactly the bytes of User.
+bool ClipboardHolds(const TUserRecord &User)
+{
+    if (!PrivateClipboard || !PrivateClipboard->HoldsOwnData())
+        return false;
+    TUserRecord Held;
+    return PrivateClipboard->GetBuffer(&Held, sizeof Held) == sizeof Held
+        && std::memcmp(&Held, &User, sizeof Held) == 0;
+}
+
+} // namespace
 
 void TMainForm::UpdatePasteState()
 {
@@ -19,6 +36,7 @@ void TMainForm::CopytoClipBoard1Click()
     const TUserRecord *User = SelectedUser();
     if (!User)
         return;
+    CutUser_.reset(); // the clipboard holds another copy from now on
     CopyToClipboard(Users, Users.IndexOf(User));
 }
 
@@ -26,10 +44,32 @@ void TMainForm::Cut1Click()
 {
     // Clicks CopyButton, then RemoveButton; called directly rather than through the buttons'
     // guarded slots, so that a failed copy stops the cut before the question.
+    const TUserRecord *User = SelectedUser();
+    if (!User)
+        return;
     if (Ui_->CopyButton->isEnabled() && Ui_->CopytoClipboard1->isEnabled())
         CopytoClipBoard1Click();
+    // A user is removed only once the clipboard really holds it: a copy that another program
+    // took the clipboard from at once, or that the system refused, would lose it.
+    if (!ClipboardHolds(*User))
+        throw ENurvelClipboard("The user could not be put on the clipboard");
+    auto Copy = std::make_unique<TUserRecord>(*User);
+    const std::int16_t Before = Users.Count();
     if (Ui_->RemoveButton->isEnabled())
         RemoveButtonClick();
+    if (Users.Count() < Before)
+        CutUser_ = std::move(Copy);
+}
+
+bool TMainForm::MayLoseCutUser()
+{
+    if (!CutUser_ || !ClipboardHolds(*CutUser_) || ClipboardManagerRunning())
+        return true;
+    enum { Quit, Stay };
+    return Prompts().Choose(
+               this, QStringLiteral("A cut user is still on the clipboard and will be lost."),
+               {QStringLiteral("&Quit"), QStringLiteral("&Stay")}, Stay)
+        == Quit;
 }
 
 void TMainForm::Paste1Click()
@@ -41,6 +81,9 @@ void TMainForm::Paste1Click()
         Prompts().Message(this, QStringLiteral("User with such name already exists"));
         return;
     }
+    // The cut user is in a base again.
+    if (CutUser_ && std::memcmp(CutUser_.get(), User, sizeof(TUserRecord)) == 0)
+        CutUser_.reset();
     SetModified(true);
     FillGrid();
     FindUserRow(std::string(User->Name.View()), 1, false);

@@ -3,8 +3,15 @@
 // The file commands of the main window: New, Open, Save and Save As; the text user file.
 #include "mainwindow/mainwindow.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "fields/options.h"
+#include "mainwindow/basewatch.h"
+#include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/textusers.h"
+#include "widgets/guard.h"
 #include "widgets/prompts.h"
 
 namespace {
@@ -21,6 +28,18 @@ TPrompts::TFileRequest BaseFileRequest(QString Title, QString Directory)
 std::string ToFileName(const QString &Path)
 {
     return Path.toUtf8().toStdString();
+}
+
+QString ChangedByAnotherProgram(const std::string &FileName)
+{
+    return QStringLiteral("The file ") + QString::fromUtf8(FileName)
+        + QStringLiteral(" was changed by another program since it was opened.");
+}
+
+bool FileExists(const std::string &FileName)
+{
+    std::error_code Error;
+    return std::filesystem::exists(FileName, Error);
 }
 
 } // namespace
@@ -50,6 +69,7 @@ void TMainForm::New1Click()
     Document.HasFileName = false;
     SetModified(true);
     Document.CurrentFileName = TDocumentState::NoName;
+    BaseWatch().Forget();
     Users.Clear();
     FillGrid();
     UpdateCaption();
@@ -64,9 +84,14 @@ void TMainForm::Open1Click()
     if (!AskSaveChanges())
         return;
     ForgetStartFile();
-    Document.CurrentFileName = ToFileName(*Chosen);
+    OpenUserBase(ToFileName(*Chosen));
+}
+
+void TMainForm::OpenUserBase(const std::string &FileName)
+{
+    Document.CurrentFileName = FileName;
     Document.HasFileName = true;
-    Users.LoadFromFile(Document.CurrentFileName, Document);
+    LoadUserBase(Document.CurrentFileName);
     try {
         FillGrid();
     } catch (...) {
@@ -94,7 +119,8 @@ bool TMainForm::SaveUserBase()
 {
     if (!Document.HasFileName)
         return SaveUserBaseAs();
-    Users.SaveToFile(Document.CurrentFileName);
+    if (!WriteUserBase())
+        return false;
     ForgetStartFile();
     SetModified(false);
     return true;
@@ -109,12 +135,93 @@ bool TMainForm::SaveUserBaseAs()
     if (!Chosen)
         return false;
     Document.CurrentFileName = ToFileName(*Chosen);
-    Users.SaveToFile(Document.CurrentFileName);
+    if (!WriteUserBase())
+        return false;
     ForgetStartFile();
     Document.HasFileName = true;
     SetModified(false);
     UpdateCaption();
     return true;
+}
+
+TBaseWatch &TMainForm::BaseWatch()
+{
+    if (!BaseWatch_) {
+        BaseWatch_ = new TBaseWatch(this);
+        connect(BaseWatch_, &TBaseWatch::ChangedOutside, this,
+                Guarded([this] { BaseChangedOutside(); }));
+    }
+    return *BaseWatch_;
+}
+
+void TMainForm::LoadUserBase(const std::string &FileName)
+{
+    const std::string Name = FileName; // the load may rename the document
+    const TFileStamp Stamp = StampFile(Name, TBaseWatch::HashLimit);
+    Users.LoadFromFile(Name, Document);
+    BackedUp_ = false;
+    OutsideChangeTold_ = false;
+    if (Document.HasFileName)
+        BaseWatch().Remember(Name, Stamp);
+    else
+        BaseWatch().Forget();
+}
+
+bool TMainForm::WriteUserBase()
+{
+    const std::string FileName = Document.CurrentFileName;
+    const bool OverBase = BaseWatch().IsBase(FileName);
+    bool Outside = false;
+    if (OverBase && BaseWatch().ChangedOnDisk()) {
+        enum { Reload, SaveAnyway, Cancel };
+        const int Answer = Prompts().Choose(
+            this, ChangedByAnotherProgram(FileName),
+            {QStringLiteral("&Reload"), QStringLiteral("&Save anyway"), QStringLiteral("Cancel")},
+            Cancel);
+        if (Answer == Reload)
+            OpenUserBase(FileName);
+        if (Answer != SaveAnyway)
+            return false;
+        Outside = true;
+    }
+    // What another program wrote is kept as the backup as well as the base as opened.
+    if (OverBase && Options.Backup && (!BackedUp_ || Outside) && FileExists(FileName)) {
+        const std::string Backup = BackupFileName(FileName);
+        try {
+            WriteBackupCopy(FileName, Backup);
+        } catch (const std::exception &Error) {
+            const QString Question = QStringLiteral("The backup ") + QString::fromUtf8(Backup)
+                + QStringLiteral(" could not be written: ") + QString::fromUtf8(Error.what())
+                + QStringLiteral(".\n\nSave without a backup?");
+            if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
+                return false;
+        }
+    }
+    Users.SaveToFile(FileName);
+    BackedUp_ = true;
+    OutsideChangeTold_ = false;
+    BaseWatch().Remember(FileName, StampFile(FileName, TBaseWatch::HashLimit));
+    return true;
+}
+
+void TMainForm::BaseChangedOutside()
+{
+    if (!Document.HasFileName)
+        return;
+    const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
+    if (!Document.Modified) {
+        if (Prompts().Ask(this, Changed + QStringLiteral("\n\nReload it?"), false)
+            == TPrompts::TAnswer::Yes)
+            OpenUserBase(Document.CurrentFileName);
+        return;
+    }
+    if (OutsideChangeTold_)
+        return;
+    OutsideChangeTold_ = true;
+    Prompts().Message(this,
+                      Changed
+                          + QStringLiteral("\n\nYour changes are kept; Save will ask before "
+                                           "replacing the file."));
 }
 
 void TMainForm::Test1Click()

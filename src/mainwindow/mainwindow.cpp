@@ -205,7 +205,7 @@ void TMainForm::FormCreate()
         RememberedFileName_ = Options.UsersFileName;
         Document.CurrentFileName = StartFileName_;
     }
-    Users.LoadFromFile(Document.CurrentFileName, Document);
+    LoadUserBase(Document.CurrentFileName);
     ApplyGridOptions();
     // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
     // and the start goes on with the rows unsorted.
@@ -275,7 +275,7 @@ void TMainForm::closeEvent(QCloseEvent *Event)
 
 bool TMainForm::FormCloseQuery()
 {
-    return AskSaveChanges();
+    return MayLoseCutUser() && AskSaveChanges();
 }
 
 void TMainForm::FormClose()

@@ -22,6 +22,7 @@ class QDialog;
 class QKeyEvent;
 class QMenu;
 class QToolButton;
+class TBaseWatch;
 class TFindDialog1;
 class TUserGrid;
 class TUserGridModel;
@@ -67,6 +68,9 @@ public:
     // File commands.
     bool SaveUserBase();
     bool SaveUserBaseAs();
+    // Open's last steps on FileName, also those of Reload after another program changed the
+    // base: Users replaced by the file's users, the grid, the caption, no unsaved changes.
+    void OpenUserBase(const std::string &FileName);
 
     // The text user file ("users.bbs" beside the program): operations with no command bound.
     void Test1Click(); // writes Users there; Users and the document stay as they are
@@ -168,6 +172,17 @@ private:
     // Called by New, Open and a written Save or Save As: the options follow the document again.
     void ForgetStartFile() { KeepRememberedFile_ = false; }
 
+    // The one read of a user base into Users (start-up, Open, Reload): remembers what the file
+    // held and watches it for changes by other programs.
+    void LoadUserBase(const std::string &FileName);
+    // The save proper: asks when another program changed the file since Nurvel read or wrote
+    // it, backs it up before the first save of an opening. False when a question stopped it.
+    bool WriteUserBase();
+    void BaseChangedOutside();
+    TBaseWatch &BaseWatch();
+    // False when the user chooses to stay rather than lose a cut user at quitting.
+    bool MayLoseCutUser();
+
     std::unique_ptr<Ui::TMainForm> Ui_;
     std::string StartFileName_;
     bool KeepRememberedFile_ = false;
@@ -188,6 +203,10 @@ private:
     // kept while the rows shown lack it and nobody chose another.
     TUserHandle FilterKept_;
     bool FilterChoseRow_ = false;
+    TBaseWatch *BaseWatch_ = nullptr;
+    bool BackedUp_ = false; // the first save of this opening is done: the base is Nurvel's
+    bool OutsideChangeTold_ = false;
+    std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };
 
 extern TMainForm *MainForm;

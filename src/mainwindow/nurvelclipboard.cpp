@@ -37,6 +37,7 @@ void TNurvelClipboard::SetBuffer(const void *Buffer, std::size_t Size)
     Data->setData(PrivateFormat,
                   QByteArray(static_cast<const char *>(Buffer), static_cast<qsizetype>(Size)));
     // The clipboard takes the data over and drops whatever it held before.
+    Offered_ = Data.get();
     SystemClipboard().setMimeData(Data.release());
 }
 
@@ -57,6 +58,11 @@ bool TNurvelClipboard::HasData() const
 {
     const QMimeData *Data = SystemClipboard().mimeData();
     return Data && Data->hasFormat(PrivateFormat);
+}
+
+bool TNurvelClipboard::HoldsOwnData() const
+{
+    return Offered_ && SystemClipboard().mimeData() == Offered_.data();
 }
 
 void TNurvelClipboard::ClipboardChanged()

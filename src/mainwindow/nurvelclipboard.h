@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <QMimeData>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -46,9 +48,16 @@ public:
     // copied; the rest of Buffer is left as it was. ENurvelClipboard when there is no block.
     std::size_t GetBuffer(void *Buffer, std::size_t Size) const;
     bool HasData() const;
+    // The clipboard still holds the block this object put there last: on X11 the program is
+    // still the owner, and the block is lost when the program ends unless a clipboard manager
+    // takes it over.
+    bool HoldsOwnData() const;
 
     // Runs OnChange, when one is set. Called on every change of the clipboard.
     virtual void ClipboardChanged();
+
+private:
+    QPointer<QMimeData> Offered_; // the clipboard deletes it when another owner takes over
 };
 
 // The one clipboard object, alive from program start to program end (nullptr outside).

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -32,6 +33,23 @@ public:
         default:
             return WithCancel ? TAnswer::Cancel : TAnswer::No;
         }
+    }
+
+    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons,
+               int Escape) override
+    {
+        QMessageBox Box(QMessageBox::Question, ApplicationTitle, Text, QMessageBox::NoButton,
+                        Parent);
+        QList<QAbstractButton *> Added;
+        for (const QString &Caption : Buttons)
+            Added.append(Box.addButton(Caption, QMessageBox::ActionRole));
+        if (!Added.isEmpty())
+            Box.setDefaultButton(qobject_cast<QPushButton *>(Added.first()));
+        if (Escape >= 0 && Escape < Added.size())
+            Box.setEscapeButton(Added[Escape]);
+        Box.exec();
+        const int Chosen = static_cast<int>(Added.indexOf(Box.clickedButton()));
+        return Chosen >= 0 ? Chosen : Escape;
     }
 
     std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override

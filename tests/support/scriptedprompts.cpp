@@ -47,6 +47,29 @@ TPrompts::TAnswer TScriptedPrompts::Ask(QWidget *, const QString &Text, bool Wit
     return Answer;
 }
 
+int TScriptedPrompts::Choose(QWidget *, const QString &Text, const QStringList &Buttons, int Escape)
+{
+    Choices.append(Text);
+    QStringList Captions;
+    for (QString Caption : Buttons)
+        Captions.append(Caption.remove(QLatin1Char('&')));
+    ChoiceButtons.append(Captions);
+    if (WhileAsking)
+        WhileAsking();
+    if (ChoiceAnswers.empty()) {
+        ADD_FAILURE() << "unscripted choice: " << Text.toStdString();
+        return Escape;
+    }
+    const QString Answer = ChoiceAnswers.front();
+    ChoiceAnswers.pop_front();
+    const int Chosen = static_cast<int>(Captions.indexOf(Answer));
+    if (Chosen < 0) {
+        ADD_FAILURE() << "no button " << Answer.toStdString() << " in: " << Text.toStdString();
+        return Escape;
+    }
+    return Chosen;
+}
+
 std::optional<QString> TScriptedPrompts::OpenFile(QWidget *, const TFileRequest &Request)
 {
     OpenRequests.append(Request);

@@ -11,8 +11,8 @@
 #include <optional>
 
 // Answers the program's message boxes and file dialogs by script and records what was shown.
-// Installed for its lifetime. An unscripted question fails the test and answers Cancel; an
-// unscripted file dialog fails the test and is cancelled.
+// Installed for its lifetime. An unscripted question fails the test and answers Cancel (a
+// choice: its escape button); an unscripted file dialog fails the test and is cancelled.
 class TScriptedPrompts final : public TPrompts
 {
 public:
@@ -21,6 +21,8 @@ public:
 
     QStringList Messages; // every Message text, in order
     QStringList Questions; // every Ask text, in order
+    QStringList Choices; // every Choose text, in order
+    QList<QStringList> ChoiceButtons; // the buttons of each, '&' marks dropped
     QList<TFileRequest> OpenRequests;
     QList<TFileRequest> SaveRequests;
 
@@ -28,6 +30,7 @@ public:
     // Runs while a question is open, before it is answered: a test puts a real box up here to
     // move the focus away as the program's question box does.
     std::function<void()> WhileAsking;
+    std::deque<QString> ChoiceAnswers; // the caption of the button to choose, without '&'
     std::deque<std::optional<QString>> OpenAnswers; // nullopt: cancel
     std::deque<std::optional<QString>> SaveAnswers;
     QList<QFont> FontRequests; // the initial font of every font dialog
@@ -35,6 +38,8 @@ public:
 
     void Message(QWidget *Parent, const QString &Text) override;
     TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) override;
+    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons,
+               int Escape) override;
     std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override;
     std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override;
     std::optional<QFont> ChooseFont(QWidget *Parent, const QFont &Initial) override;

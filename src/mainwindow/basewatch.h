@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <string>
+
+#include "platform/filestamp.h"
+
+// Knows what the user base file held when Nurvel last read or wrote it, and watches the file
+// so that a change by another program (the BBS, a second running copy) is noticed while
+// Nurvel is idle.
+class TBaseWatch final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The largest file that can be a user base; a larger one is told by its stat alone.
+    static const std::int64_t HashLimit;
+    // How long the file must be quiet before it is looked at: a writer that is not done yet
+    // is not read half-way.
+    static constexpr int SettleMs = 150;
+
+    explicit TBaseWatch(QObject *Parent = nullptr);
+
+    // FileName is the base from now on, holding Stamp: taken just before it was read, so that
+    // a change during the read counts as a change, or just after it was written.
+    void Remember(const std::string &FileName, const TFileStamp &Stamp);
+    // An untitled base: nothing is watched.
+    void Forget();
+
+    // FileName names the remembered base (the same path, or a link to or another name of it).
+    bool IsBase(const std::string &FileName) const;
+    // Another program has changed the base's bytes since they were remembered. A base that is
+    // gone is not changed: a save makes it again and loses nothing.
+    bool ChangedOnDisk() const;
+
+signals:
+    // The base's bytes differ from those remembered; once for each new content.
+    void ChangedOutside();
+
+private:
+    void Arm();
+    void FileEvent();
+    void DirectoryEvent();
+    void Settled();
+
+    QFileSystemWatcher Watcher_;
+    QTimer Settle_;
+    std::string FileName_;
+    TFileStamp Known_; // as Nurvel read or wrote it
+    TFileStamp Reported_; // the last outside content told to the window
+    TFileStamp Seen_; // the stat last looked at, so that other files' events cost no read
+};

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
+// A base changed on disk by another program (the BBS, a second running copy): Save asks
+// before overwriting it, and the idle window notices the change.
+#include "mainformfixture.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "mainwindow/basewatch.h"
+#include "platform/backupfile.h"
+
+namespace {
+
+const QStringList ChangeButtons {QStringLiteral("Reload"), QStringLiteral("Save anyway"),
+                                 QStringLiteral("Cancel")};
+
+class OutsideChangeTest : public TMainFormTest
+{
+protected:
+    QString Changed() const
+    {
+        return Q("The file " + BasePath() + " was changed by another program since it was opened.");
+    }
+    QString OfferToReload() const { return Changed() + QStringLiteral("\n\nReload it?"); }
+
+    // The bytes the core's writer gives these users.
+    std::string ImageOf(const std::vector<TUserRecord> &Records) const
+    {
+        const std::string Path = Dir.File("image.tmp");
+        WriteBase(Path, Records);
+        std::string Bytes = ReadFileBytes(Path);
+        std::filesystem::remove(Path);
+        return Bytes;
+    }
+
+    // The window sees file events only from its event loop, while it is idle.
+    static bool WaitFor(const std::function<bool()> &Condition)
+    {
+        return QTest::qWaitFor(Condition, 5000);
+    }
+    // Long enough for a change that would be noticed to be noticed.
+    static void Idle() { QTest::qWait(TBaseWatch::SettleMs * 4); }
+
+    void Edit(TMainForm &Main, std::int32_t Calls)
+    {
+        Main.Users.Get(0)->NoCalls = Calls;
+        Main.SetModified(true);
+    }
+};
+
+TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
+{
+    const struct
+    {
+        const char *Answer;
+        bool Written;
+        std::int16_t Users;
+        bool Modified;
+    } Cases[] = {
+        {"Reload", false, 3, false}, {"Save anyway", true, 2, false}, {"Cancel", false, 2, true}};
+    for (const auto &Case : Cases) {
+        for (const bool InPlace : {false, true}) {
+            SCOPED_TRACE(std::string(Case.Answer) + (InPlace ? ", in place" : ", renamed"));
+            FieldCatalogue.Reset();
+            Options.Reset();
+            std::filesystem::remove(BackupFileName(BasePath()));
+            WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+            TMainForm &Main = Start();
+            Edit(Main, 5);
+            // The BBS rewrites the base, a user more: in place, or through a file renamed over it.
+            const std::string Outside
+                = ImageOf({MakeUser("Anna", "", 1), MakeUser("Boris"), MakeUser("Clara")});
+            if (InPlace)
+                WriteFileBytes(BasePath(), Outside);
+            else
+                WriteUsers({MakeUser("Anna", "", 1), MakeUser("Boris"), MakeUser("Clara")});
+
+            Script.ChoiceAnswers.push_back(Q(Case.Answer));
+            Action("Save1")->trigger();
+            EXPECT_EQ(Script.Choices, QStringList {Changed()});
+            EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
+            const std::string Mine = ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")});
+            EXPECT_EQ(ReadFileBytes(BasePath()), Case.Written ? Mine : Outside);
+            EXPECT_EQ(Main.Users.Count(), Case.Users);
+            EXPECT_EQ(Main.Document.Modified, Case.Modified);
+            EXPECT_EQ(Action("Save1")->isEnabled(), Case.Modified);
+            EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+            // What the other program wrote is kept in the backup when Nurvel overwrites it.
+            EXPECT_EQ(std::filesystem::exists(BackupFileName(BasePath())), Case.Written);
+            if (Case.Written) {
+                EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
+            }
+
+            // Once saved or read again, the file is Nurvel's own: the next save asks nothing.
+            if (!Case.Modified) {
+                Edit(Main, 9);
+                Action("Save1")->trigger();
+                EXPECT_EQ(Script.Choices.size(), 1);
+                EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 9);
+            }
+            Main.SetModified(false);
+            Form.reset();
+            Script.Choices.clear();
+            Script.ChoiceButtons.clear();
+            Script.Messages.clear();
+        }
+    }
+}
+
+TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
+{
+    WriteUsers({MakeUser("Anna")});
+    TMainForm &Main = Start();
+    Edit(Main, 5);
+    WriteUsers({MakeUser("Boris")});
+    const std::string Outside = ReadFileBytes(BasePath());
+
+    // The same file under another spelling of its name.
+    std::filesystem::create_directory(Dir.File("sub"));
+    Script.SaveAnswers.push_back(Q(Dir.File("sub/../users.brv")));
+    Script.ChoiceAnswers.push_back(QStringLiteral("Cancel"));
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(Script.Choices,
+              QStringList {Q("The file " + Dir.File("sub/../users.brv")
+                             + " was changed by another program since it was opened.")});
+    EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
+    EXPECT_TRUE(Main.Document.Modified);
+
+    // Another file: no question, and the base left as the other program wrote it.
+    Script.SaveAnswers.push_back(Q(Dir.File("other.brv")));
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(Script.Choices.size(), 1);
+    EXPECT_EQ(ReadFileBytes(Dir.File("other.brv")), ImageOf({MakeUser("Anna", "", 5)}));
+    EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("other.brv.bak")));
+    EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
+    EXPECT_FALSE(Main.Document.Modified);
+}
+
+// Unsaved changes or none, rename-replaced, rewritten in place, removed and made again: the
+// idle window notices each change, also after its own saves replaced the file.
+TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
+{
+    WriteUsers({MakeUser("Anna")});
+    TMainForm &Main = StartShown();
+
+    // No unsaved changes: reloading is offered.
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+    ASSERT_TRUE(WaitFor([&] { return !Script.Questions.isEmpty(); }));
+    EXPECT_EQ(Script.Questions, QStringList {OfferToReload()});
+    EXPECT_EQ(Main.Users.Count(), 2);
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
+    EXPECT_FALSE(Main.Document.Modified);
+
+    // Declined: the base stays as it was read, and the same content is not offered again.
+    Script.Answers.push_back(TPrompts::TAnswer::No);
+    WriteFileBytes(BasePath(), ImageOf({MakeUser("Clara")}));
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 2; }));
+    EXPECT_EQ(Main.Users.Count(), 2);
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 2);
+
+    // Nurvel's own save asks nothing, and an outside change after it is still seen.
+    Edit(Main, 7);
+    Script.ChoiceAnswers.push_back(QStringLiteral("Save anyway"));
+    Action("Save1")->trigger();
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 2);
+    EXPECT_TRUE(Script.Messages.isEmpty());
+    Script.Answers.push_back(TPrompts::TAnswer::No);
+    WriteUsers({MakeUser("Dmitri")});
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 3; }));
+
+    // Rewritten with the bytes it has, or only touched: no change.
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    WriteUsers({MakeUser("Emma")});
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 4; }));
+    EXPECT_EQ(Main.UserOfRow(1)->Name.View(), "Emma");
+    WriteUsers({MakeUser("Emma")});
+    std::filesystem::last_write_time(BasePath(), std::filesystem::file_time_type::clock::now());
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 4);
+
+    // Removed, then made again.
+    std::filesystem::remove(BasePath());
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 4);
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    WriteUsers({MakeUser("Fiona"), MakeUser("Gleb")});
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 5; }));
+    EXPECT_EQ(Main.Users.Count(), 2);
+
+    // Unsaved changes: told once, whatever follows; Save then asks.
+    Edit(Main, 3);
+    WriteUsers({MakeUser("Hanna")});
+    ASSERT_TRUE(WaitFor([&] { return !Script.Messages.isEmpty(); }));
+    EXPECT_EQ(Script.Messages,
+              QStringList {Changed()
+                           + QStringLiteral("\n\nYour changes are kept; Save will ask before "
+                                            "replacing the file.")});
+    WriteUsers({MakeUser("Ivan")});
+    Idle();
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(Script.Questions.size(), 5);
+    Script.ChoiceAnswers.push_back(QStringLiteral("Reload"));
+    Action("Save1")->trigger();
+    EXPECT_EQ(Script.Choices.size(), 2);
+    EXPECT_EQ(Main.UserOfRow(1)->Name.View(), "Ivan");
+    EXPECT_FALSE(Main.Document.Modified);
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 5);
+    EXPECT_EQ(Script.Messages.size(), 1);
+}
+
+// Two running copies on one base: each one's save is the other's outside change.
+TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+    TMainForm &First = StartShown();
+    auto Second = std::make_unique<TMainForm>();
+    Second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Second.get()));
+
+    // The first saves; the second, unchanged, offers to read the base again.
+    Edit(First, 11);
+    Action("Save1")->trigger();
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 1; }));
+    EXPECT_EQ(std::int32_t {Second->Users.Get(0)->NoCalls}, 11);
+
+    // Both change the base; the first saves, then the second asks before its own save.
+    Edit(First, 12);
+    Second->Users.Get(1)->NoCalls = 20;
+    Second->SetModified(true);
+    Action("Save1")->trigger();
+    EXPECT_TRUE(Script.Choices.isEmpty());
+    const std::string FirstSaved = ReadFileBytes(BasePath());
+    QAction *SecondSave = Second->findChild<QAction *>(QStringLiteral("Save1"));
+    Script.ChoiceAnswers.push_back(QStringLiteral("Cancel"));
+    SecondSave->trigger();
+    EXPECT_EQ(Script.Choices, QStringList {Changed()});
+    EXPECT_EQ(ReadFileBytes(BasePath()), FirstSaved);
+    EXPECT_TRUE(Second->Document.Modified);
+
+    // Save anyway: now the first, unchanged since its save, is offered the second's base.
+    Script.ChoiceAnswers.push_back(QStringLiteral("Save anyway"));
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    SecondSave->trigger();
+    EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 11), [] {
+                                                      TUserRecord Boris = MakeUser("Boris");
+                                                      Boris.NoCalls = 20;
+                                                      return Boris;
+                                                  }()}));
+    ASSERT_TRUE(WaitFor([&] { return Script.Questions.size() == 2; }));
+    EXPECT_EQ(std::int32_t {First.Users.Get(0)->NoCalls}, 11);
+    EXPECT_EQ(std::int32_t {First.Users.Get(1)->NoCalls}, 20);
+    Second.reset();
+}
+
+} // namespace
