@@ -90,12 +90,9 @@ bool TBaseWatch::IsBase(const std::string &FileName) const
     return !Error && A == B;
 }
 
-bool TBaseWatch::ChangedOnDisk() const
+bool TBaseWatch::ChangedOnDisk(const TFileStamp &Now) const
 {
-    if (FileName_.empty())
-        return false;
-    const TFileStamp Now = StampFile(FileName_, HashLimit);
-    return Now.Exists && !Now.SameContent(Known_);
+    return !FileName_.empty() && Now.Exists && !Now.SameContent(Known_);
 }
 
 void TBaseWatch::FileEvent()

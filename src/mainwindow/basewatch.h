@@ -34,9 +34,10 @@ public:
 
     // FileName names the remembered base (the same path, or a link to or another name of it).
     bool IsBase(const std::string &FileName) const;
-    // Another program has changed the base's bytes since they were remembered. A base that is
-    // gone is not changed: a save makes it again and loses nothing.
-    bool ChangedOnDisk() const;
+    // Now, the base's stamp as it is on disk, shows bytes another program wrote since they
+    // were remembered. A base that is gone is not changed: a save makes it again and loses
+    // nothing.
+    bool ChangedOnDisk(const TFileStamp &Now) const;
 
 signals:
     // The base's bytes differ from those remembered; once for each new content.

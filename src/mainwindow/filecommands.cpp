@@ -171,8 +171,9 @@ bool TMainForm::WriteUserBase()
 {
     const std::string FileName = Document.CurrentFileName;
     const bool OverBase = BaseWatch().IsBase(FileName);
+    const TFileStamp Before = StampFile(FileName, TBaseWatch::HashLimit);
     bool Outside = false;
-    if (OverBase && BaseWatch().ChangedOnDisk()) {
+    if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
         enum { Reload, SaveAnyway, Cancel };
         const int Answer = Prompts().Choose(
             this, ChangedByAnotherProgram(FileName),
@@ -197,7 +198,18 @@ bool TMainForm::WriteUserBase()
                 return false;
         }
     }
-    Users.SaveToFile(FileName);
+    try {
+        Users.SaveToFile(FileName);
+    } catch (...) {
+        // A failure after the rename (the directory's flush) leaves Nurvel's file in place: it
+        // is no other program's change.
+        const TFileStamp After = StampFile(FileName, TBaseWatch::HashLimit);
+        if (After.Exists && !After.SameContent(Before)) {
+            BackedUp_ = true;
+            BaseWatch().Remember(FileName, After);
+        }
+        throw;
+    }
     BackedUp_ = true;
     OutsideChangeTold_ = false;
     BaseWatch().Remember(FileName, StampFile(FileName, TBaseWatch::HashLimit));

@@ -9,6 +9,7 @@
 
 #include "mainwindow/basewatch.h"
 #include "platform/backupfile.h"
+#include "platform/safefile_internal.h"
 
 namespace {
 
@@ -212,6 +213,36 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     Idle();
     EXPECT_EQ(Script.Questions.size(), 5);
     EXPECT_EQ(Script.Messages.size(), 1);
+}
+
+// The directory's flush failing after the rename: the new file is Nurvel's, so the next
+// Save, the base still marked as changed, writes without taking it for another program's.
+TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
+{
+    WriteUsers({MakeUser("Anna")});
+    TMainForm &Main = StartShown();
+    static bool Renamed = false;
+    Renamed = false;
+    TSafeFileCalls &Calls = SafeFileCalls();
+    Calls.Rename = [](const char *From, const char *To) {
+        Renamed = std::string_view(To).ends_with("/users.brv"); // not the backup's
+        return std::rename(From, To);
+    };
+    Calls.Fsync = [](int Fd) { return Renamed ? (errno = EIO, -1) : fsync(Fd); };
+    Edit(Main, 5);
+    Action("Save1")->trigger();
+    Calls = SystemSafeFileCalls();
+    ASSERT_EQ(Script.Messages.size(), 1);
+    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 5)}));
+    Idle();
+    Edit(Main, 6);
+    Action("Save1")->trigger();
+    EXPECT_TRUE(Script.Choices.isEmpty());
+    EXPECT_TRUE(Script.Questions.isEmpty());
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 6)}));
 }
 
 // Two running copies on one base: each one's save is the other's outside change.
