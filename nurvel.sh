@@ -58,6 +58,26 @@ package_checks() {
   fi
 }
 
+# Every reader of outside bytes has a libFuzzer target (tests/fuzz); each runs for a few
+# seconds on every test run, about 40 in all. A failure shows libFuzzer's whole report.
+fuzz_briefly() {
+  local targets=(inifile userbase textusers clipboard) target log
+  CXX=clang++ cmake -S "$here" -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DNURVEL_FUZZ=ON -DNURVEL_BUILD_GUI=ON -DNURVEL_BUILD_BENCH=OFF > /dev/null
+  cmake --build "$build-fuzz" --parallel --target "${targets[@]/%/_fuzz}"
+  for target in "${targets[@]}"; do
+    log="$build-fuzz/$target-fuzz.log"
+    if (cd "$build-fuzz" && QT_QPA_PLATFORM=offscreen \
+        "$here/tests/fuzz/run.sh" "$build-fuzz/tests/fuzz/${target}_fuzz" 10 > "$log" 2>&1); then
+      echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') runs, no failure"
+    else
+      echo "fuzz: $target failed; the whole report:" >&2
+      cat "$log" >&2
+      return 1
+    fi
+  done
+}
+
 case "${1:-}" in
   run)
     install_packages
@@ -76,11 +96,7 @@ case "${1:-}" in
   test)
     install_packages
     configure_and_build
-    # The INI reader takes hand-edited files: a short libFuzzer run on every test run.
-    CXX=clang++ cmake -S "$here" -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DNURVEL_FUZZ=ON -DNURVEL_BUILD_GUI=OFF -DNURVEL_BUILD_BENCH=OFF > /dev/null
-    cmake --build "$build-fuzz" --target inifile_fuzz
-    (cd "$build-fuzz" && "$here/tests/fuzz/run.sh" "$build-fuzz/tests/fuzz/inifile_fuzz" 20 2>&1 | tail -n 3)
+    fuzz_briefly
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     package_checks
     ;;
