@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "cli/commands.h"
+
 namespace {
 
 struct TCommandSpec
@@ -14,14 +16,15 @@ struct TCommandSpec
     std::initializer_list<const char *> Operands;
     std::initializer_list<const char *> ValueOptions;
     std::initializer_list<const char *> FlagOptions;
+    TCommandProc Run;
 };
 
 const TCommandSpec Commands[] = {
-    {"list", {"BASE"}, {"fields", "sort", "format"}, {"desc"}},
-    {"info", {"BASE"}, {}, {}},
-    {"export-text", {"BASE", "TEXTFILE"}, {}, {}},
-    {"import-text", {"BASE", "TEXTFILE"}, {}, {"force"}},
-    {"check", {"BASE"}, {}, {}},
+    {"list", {"BASE"}, {"fields", "sort", "format"}, {"desc"}, RunList},
+    {"info", {"BASE"}, {}, {}, RunInfo},
+    {"export-text", {"BASE", "TEXTFILE"}, {}, {}, RunExportText},
+    {"import-text", {"BASE", "TEXTFILE"}, {}, {"force"}, RunImportText},
+    {"check", {"BASE"}, {}, {}, RunCheck},
 };
 
 bool Contains(std::initializer_list<const char *> Names, std::string_view Name)
@@ -98,6 +101,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &Words)
     if (!Spec)
         throw EUsageError("no command given");
     Line.Command = Spec->Name;
+    Line.Run = Spec->Run;
     Line.Operands.assign(Loose.begin() + 1, Loose.end());
     if (Line.Operands.size() != Spec->Operands.size()) {
         std::string Expected;

@@ -19,11 +19,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct TCommandLine;
+// A command: it leaves what goes to standard output in Out and returns the exit status.
+using TCommandProc = int (*)(const TCommandLine &Line, std::string &Out);
+
 struct TCommandLine
 {
     bool Help = false;
     bool Version = false;
     std::string Command;
+    TCommandProc Run = nullptr;
     std::vector<std::string> Operands; // BASE first
     std::map<std::string, std::string> Values; // "fields" -> "Name,Calls"
     std::set<std::string> Flags; // "desc", "force"

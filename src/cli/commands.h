@@ -6,9 +6,8 @@
 
 #include "cli/commandline.h"
 
-// The commands of nurvel-users. Each leaves what goes to standard output in Out and returns
-// the exit status; a failure raises ECommandError (commanderror.h) or EUsageError, and then
-// nothing is written, neither to Out nor to any file.
+// The commands of nurvel-users (TCommandProc). A failure raises ECommandError
+// (commanderror.h) or EUsageError, and then nothing is written, neither to Out nor to a file.
 int RunList(const TCommandLine &Line, std::string &Out);
 int RunInfo(const TCommandLine &Line, std::string &Out);
 int RunExportText(const TCommandLine &Line, std::string &Out);

@@ -8,30 +8,12 @@
 
 #include "cli/commanderror.h"
 #include "cli/commandline.h"
-#include "cli/commands.h"
 #include "cli/programsetup.h"
 #include "cli/progress.h"
 
 namespace {
 
 constexpr const char *Program = "nurvel-users";
-
-int Run(const TCommandLine &Line, std::string &Out)
-{
-    const struct
-    {
-        const char *Name;
-        int (*Command)(const TCommandLine &, std::string &);
-    } Commands[] = {{"list", RunList},
-                    {"info", RunInfo},
-                    {"export-text", RunExportText},
-                    {"import-text", RunImportText},
-                    {"check", RunCheck}};
-    for (const auto &Command : Commands)
-        if (Line.Command == Command.Name)
-            return Command.Command(Line, Out);
-    throw EUsageError("unknown command '" + Line.Command + "'");
-}
 
 // The exit status: Status, or 1 when standard output cannot take Out (a full disk, /dev/full).
 int WriteOut(const std::string &Out, int Status)
@@ -58,7 +40,7 @@ int main(int argc, char **argv)
         int Status;
         {
             const TProgressLine Progress(Line.Command + " " + Line.Operands[0]);
-            Status = Run(Line, Out);
+            Status = Line.Run(Line, Out);
         }
         return WriteOut(Out, Status);
     } catch (const EUsageError &Error) {

@@ -77,7 +77,8 @@ bool FileExists(const std::string &Path)
 
 bool SameFile(const std::string &A, const std::string &B)
 {
-    struct stat StatusA, StatusB;
+    struct stat StatusA;
+    struct stat StatusB;
     return stat(A.c_str(), &StatusA) == 0 && stat(B.c_str(), &StatusB) == 0
         && StatusA.st_dev == StatusB.st_dev && StatusA.st_ino == StatusB.st_ino;
 }

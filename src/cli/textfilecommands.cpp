@@ -16,7 +16,7 @@ void RefuseSameFile(const std::string &Base, const std::string &TextFile)
 
 } // namespace
 
-int RunExportText(const TCommandLine &Line, std::string &)
+int RunExportText(const TCommandLine &Line, std::string & /*Out*/)
 {
     const std::string &Base = Line.Operands[0];
     const std::string &TextFile = Line.Operands[1];
@@ -31,7 +31,7 @@ int RunExportText(const TCommandLine &Line, std::string &)
     return 0;
 }
 
-int RunImportText(const TCommandLine &Line, std::string &)
+int RunImportText(const TCommandLine &Line, std::string & /*Out*/)
 {
     const std::string &Base = Line.Operands[0];
     const std::string &TextFile = Line.Operands[1];

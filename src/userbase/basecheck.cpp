@@ -69,12 +69,13 @@ std::int64_t RegularFileSize(const std::string &Path)
 TBaseCheck CheckUserBase(const std::string &Path)
 {
     TBaseCheck Check;
+    constexpr auto RecordBytes = static_cast<std::int64_t>(UserRecordSize);
     const auto Sized = [&](std::int64_t Size) {
         Check.Size = Size;
         Check.Records = static_cast<int>(
-            std::min<std::int64_t>(Size / UserRecordSize, std::numeric_limits<int>::max()));
-        Check.TrailingBytes = static_cast<int>(Size % UserRecordSize);
-        Check.TooManyRecords = Size / static_cast<std::int64_t>(UserRecordSize) > MostUsers;
+            std::min<std::int64_t>(Size / RecordBytes, std::numeric_limits<int>::max()));
+        Check.TrailingBytes = static_cast<int>(Size % RecordBytes);
+        Check.TooManyRecords = Size / RecordBytes > MostUsers;
     };
     Sized(RegularFileSize(Path));
     try {
