@@ -2,11 +2,13 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "platform/filestamp.h"
 
-#include "platform/safefile.h"
-
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +36,92 @@ std::uint64_t Mix(std::uint64_t H)
     return H;
 }
 
+// Four lanes of eight bytes each, so that the multiplications of a block do not wait on one
+// another. Each step is a bijection of its lane's state, so a word that differs always leaves
+// a different state behind it, and the lanes are folded together one after the other.
+class TStreamHash
+{
+public:
+    void Update(const char *P, std::size_t Size)
+    {
+        Total_ += Size;
+        if (Pending_ > 0) {
+            const std::size_t Take = std::min(Size, sizeof Buffer_ - Pending_);
+            std::memcpy(Buffer_ + Pending_, P, Take);
+            Pending_ += Take;
+            P += Take;
+            Size -= Take;
+            if (Pending_ < sizeof Buffer_)
+                return;
+            Block(Buffer_);
+            Pending_ = 0;
+        }
+        for (; Size >= sizeof Buffer_; P += sizeof Buffer_, Size -= sizeof Buffer_)
+            Block(P);
+        std::memcpy(Buffer_, P, Size);
+        Pending_ = Size;
+    }
+
+    std::uint64_t Final()
+    {
+        if (Pending_ > 0) {
+            std::memset(Buffer_ + Pending_, 0, sizeof Buffer_ - Pending_);
+            Block(Buffer_);
+        }
+        std::uint64_t H = 0xcbf29ce484222325ULL ^ Total_;
+        for (const std::uint64_t Lane : Lanes_)
+            H = Mix((H ^ Lane) * Prime);
+        return H;
+    }
+
+private:
+    static constexpr std::uint64_t Prime = 0x100000001b3ULL;
+
+    void Block(const char *P)
+    {
+        for (int I = 0; I < 4; ++I) {
+            std::uint64_t Word;
+            std::memcpy(&Word, P + 8 * I, 8);
+            std::uint64_t &Lane = Lanes_[I];
+            Lane = (Lane ^ Word) * Prime;
+            Lane ^= Lane >> 29;
+        }
+    }
+
+    std::uint64_t Lanes_[4] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
+                               0x2545f4914f6cdd1dULL};
+    char Buffer_[32];
+    std::size_t Pending_ = 0;
+    std::uint64_t Total_ = 0;
+};
+
+// Hashes the regular file Path from start to end; false when it cannot be read as one.
+bool HashFile(const std::string &Path, std::int64_t &Size, std::uint64_t &Hash)
+{
+    const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    struct stat Info;
+    bool Read = fstat(Fd, &Info) == 0 && S_ISREG(Info.st_mode);
+    TStreamHash Stream;
+    Size = 0;
+    while (Read) {
+        char Chunk[65536];
+        const ssize_t Got = read(Fd, Chunk, sizeof Chunk);
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got <= 0) {
+            Read = Got == 0;
+            break;
+        }
+        Stream.Update(Chunk, static_cast<std::size_t>(Got));
+        Size += Got;
+    }
+    close(Fd);
+    Hash = Stream.Final();
+    return Read;
+}
+
 } // namespace
 
 bool TFileStamp::SameContent(const TFileStamp &Other) const
@@ -57,22 +145,9 @@ bool TFileStamp::SameStat(const TFileStamp &Other) const
 
 std::uint64_t HashBytes(std::string_view Bytes)
 {
-    // Eight bytes a step: each step is a bijection of the state, so a word that differs
-    // always leaves a different state behind it.
-    constexpr std::uint64_t Prime = 0x100000001b3ULL;
-    std::uint64_t H = 0xcbf29ce484222325ULL ^ Bytes.size();
-    const char *P = Bytes.data();
-    std::size_t Left = Bytes.size();
-    for (; Left >= 8; P += 8, Left -= 8) {
-        std::uint64_t Word;
-        std::memcpy(&Word, P, 8);
-        H = (H ^ Word) * Prime;
-        H ^= H >> 29;
-    }
-    std::uint64_t Tail = 0;
-    std::memcpy(&Tail, P, Left);
-    H = (H ^ Tail) * Prime;
-    return Mix(H);
+    TStreamHash Stream;
+    Stream.Update(Bytes.data(), Bytes.size());
+    return Stream.Final();
 }
 
 TFileStamp StampFile(const std::string &Path, std::int64_t HashLimit)
@@ -80,14 +155,14 @@ TFileStamp StampFile(const std::string &Path, std::int64_t HashLimit)
     TFileStamp Stamp = StatStamp(Path);
     if (!Stamp.Exists || Stamp.Size > HashLimit)
         return Stamp;
-    try {
-        const std::string Bytes = ReadWholeFile(Path);
-        // The bytes read count, should the file have grown since the stat.
-        Stamp.Size = static_cast<std::int64_t>(Bytes.size());
-        Stamp.Hash = HashBytes(Bytes);
+    // A directory, a device, no permission to read: the stat alone tells changes. Otherwise
+    // the bytes read count, should the file have grown since the stat.
+    std::int64_t Size = 0;
+    std::uint64_t Hash = 0;
+    if (HashFile(Path, Size, Hash)) {
+        Stamp.Size = Size;
+        Stamp.Hash = Hash;
         Stamp.Hashed = true;
-    } catch (const std::exception &) {
-        // A directory, a device, no permission to read: the stat alone tells changes.
     }
     return Stamp;
 }
