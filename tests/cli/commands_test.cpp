@@ -173,6 +173,42 @@ TEST_F(Commands, InfoShowsTheInformationDialogsTotals)
                     "Total Uploads              5\n");
 }
 
+TEST_F(Commands, SampleBaseIsCleanAndItsTotalsAddUp)
+{
+    // The sample's pages are the locale's: no options file.
+    std::filesystem::remove(File("nurvel.ini"));
+    SelectCodePages({437, 1252});
+    std::vector<TUserRecord> Users;
+    std::uint32_t Calls = 0, Messages = 0, Downloads = 0, Uploads = 0;
+    for (const auto &Sample : MakeSampleUsers(500, 11)) {
+        Users.push_back(*Sample);
+        AnsiToOemRecord(Users.back());
+        Calls += static_cast<std::uint32_t>(Sample->NoCalls);
+        Messages += static_cast<std::uint32_t>(Sample->MsgsPosted);
+        Downloads += static_cast<std::uint32_t>(Sample->Downloads);
+        Uploads += static_cast<std::uint32_t>(Sample->Uploads);
+    }
+    const std::string Base = File("users.brv");
+    WriteFileBytes(Base, BaseBytes(Users));
+
+    const TRunResult Check = Program_.Run({"check", Base});
+    EXPECT_EQ(Check.Status, 0) << Check.Out;
+    EXPECT_EQ(Check.Out,
+              Base + ": 500 records, 500 users as Nurvel reads it\n" + Base + ": clean\n");
+
+    const TRunResult Info = Program_.Run({"info", Base});
+    ASSERT_EQ(Info.Status, 0) << Info.Err;
+    const auto Row = [](const char *Caption, std::uint32_t Value) {
+        char Text[64];
+        std::snprintf(Text, sizeof Text, "%-16s %11d\n", Caption, static_cast<std::int32_t>(Value));
+        return std::string(Text);
+    };
+    EXPECT_EQ(Info.Out,
+              "Information for " + Base + "\n" + Row("Total Calls", Calls) + Row("Total Users", 500)
+                  + Row("Mesages Posted", Messages) + Row("Total Downloads", Downloads)
+                  + Row("Total Uploads", Uploads));
+}
+
 TEST_F(Commands, CheckReportsWhatTheReaderWouldChange)
 {
     TUserRecord Damaged = UserNamed("Olga");

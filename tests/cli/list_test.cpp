@@ -214,6 +214,20 @@ TEST_F(List, SampleBaseInFullAsCsv)
     }
 }
 
+TEST_F(List, DamagedBaseListsAsTheReaderReadsIt)
+{
+    // A length byte above the capacity reads as the capacity, slack included; a name that
+    // repeats an earlier one without regard to case is dropped.
+    TUserRecord Long = UserNamed("Ann");
+    std::memset(Long.Name.Chars + 3, 'x', sizeof Long.Name.Chars - 3);
+    Long.Name.Length = 200;
+    WriteFileBytes(Base_, BaseBytes({Long, UserNamed("ann"), UserNamed("Bob"), UserNamed("BOB")}));
+    const TRunResult Run = Program_.Run({"list", Base_, "--format", "csv"});
+    ASSERT_EQ(Run.Status, 0) << Run.Err;
+    const TTable Expected = {{"Name"}, {"Ann" + std::string(33, 'x')}, {"ann"}, {"Bob"}};
+    EXPECT_EQ(ReadCsv(Run.Out), Expected);
+}
+
 TEST_F(List, FailuresWriteNothingToStandardOutput)
 {
     TUserRecord Dated = UserNamed("dated");
