@@ -10,7 +10,7 @@
 
 namespace {
 
-struct TCommandSpec
+struct TCommandDef
 {
     const char *Name;
     std::initializer_list<const char *> Operands;
@@ -19,7 +19,7 @@ struct TCommandSpec
     TCommandProc Run;
 };
 
-const TCommandSpec Commands[] = {
+const TCommandDef Commands[] = {
     {"list", {"BASE"}, {"fields", "sort", "format"}, {"desc"}, RunList},
     {"info", {"BASE"}, {}, {}, RunInfo},
     {"export-text", {"BASE", "TEXTFILE"}, {}, {}, RunExportText},
@@ -33,11 +33,11 @@ bool Contains(std::initializer_list<const char *> Names, std::string_view Name)
                        [&](const char *Candidate) { return Name == Candidate; });
 }
 
-const TCommandSpec &SpecOf(const std::string &Command)
+const TCommandDef &DefinitionOf(const std::string &Command)
 {
-    for (const TCommandSpec &Spec : Commands)
-        if (Command == Spec.Name)
-            return Spec;
+    for (const TCommandDef &Def : Commands)
+        if (Command == Def.Name)
+            return Def;
     throw EUsageError("unknown command '" + Command + "'");
 }
 
@@ -65,29 +65,29 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &Words)
 
     std::vector<std::string> Loose; // the command and its operands
     bool OptionsEnded = false;
-    const TCommandSpec *Spec = nullptr;
+    const TCommandDef *Def = nullptr;
     for (std::size_t I = 0; I < Words.size(); ++I) {
         const std::string &Word = Words[I];
         if (OptionsEnded || Word.size() < 2 || Word[0] != '-') {
             Loose.push_back(Word);
             if (Loose.size() == 1)
-                Spec = &SpecOf(Word);
+                Def = &DefinitionOf(Word);
             continue;
         }
         if (Word == "--") {
             OptionsEnded = true;
             continue;
         }
-        if (!Spec)
+        if (!Def)
             throw EUsageError("option '" + Word + "' before the command");
         if (Word.rfind("--", 0) != 0)
-            throw EUsageError("unknown option '" + Word + "' for " + Spec->Name);
+            throw EUsageError("unknown option '" + Word + "' for " + Def->Name);
         const std::size_t Equals = Word.find('=');
         const std::string Name
             = Word.substr(2, Equals == std::string::npos ? std::string::npos : Equals - 2);
-        if (Contains(Spec->FlagOptions, Name) && Equals == std::string::npos) {
+        if (Contains(Def->FlagOptions, Name) && Equals == std::string::npos) {
             Line.Flags.insert(Name);
-        } else if (Contains(Spec->ValueOptions, Name)) {
+        } else if (Contains(Def->ValueOptions, Name)) {
             if (Equals != std::string::npos)
                 Line.Values[Name] = Word.substr(Equals + 1);
             else if (I + 1 < Words.size())
@@ -95,19 +95,19 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &Words)
             else
                 throw EUsageError("option '--" + Name + "' needs a value");
         } else {
-            throw EUsageError("unknown option '" + Word + "' for " + Spec->Name);
+            throw EUsageError("unknown option '" + Word + "' for " + Def->Name);
         }
     }
-    if (!Spec)
+    if (!Def)
         throw EUsageError("no command given");
-    Line.Command = Spec->Name;
-    Line.Run = Spec->Run;
+    Line.Command = Def->Name;
+    Line.Run = Def->Run;
     Line.Operands.assign(Loose.begin() + 1, Loose.end());
-    if (Line.Operands.size() != Spec->Operands.size()) {
+    if (Line.Operands.size() != Def->Operands.size()) {
         std::string Expected;
-        for (const char *Operand : Spec->Operands)
+        for (const char *Operand : Def->Operands)
             Expected += std::string(" ") + Operand;
-        throw EUsageError(std::string(Spec->Name) + " takes" + Expected);
+        throw EUsageError(std::string(Def->Name) + " takes" + Expected);
     }
     return Line;
 }
