@@ -26,6 +26,13 @@ apt install "$deb"
 [ -x /usr/bin/nurvel ] || fail "/usr/bin/nurvel is not installed"
 /usr/bin/nurvel --version | grep -q '^Nurvel ' || fail "nurvel --version"
 /usr/bin/nurvel-users --version | grep -q '^nurvel-users ' || fail "nurvel-users --version"
+# The system's triggers took in the MIME type and the entry that opens it.
+type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "/usr/share/applications/$id.desktop")
+grep -q ":$type:\*\.brv" /usr/share/mime/globs2 || fail "the MIME database lacks *.brv"
+if [ -f /usr/share/applications/mimeinfo.cache ]; then
+  grep -q "^$type=.*$id.desktop" /usr/share/applications/mimeinfo.cache \
+    || fail "the desktop database does not open $type with $id.desktop"
+fi
 
 mkdir -p "$work/home"
 "$makesample" --count 50 --seed 3 --output "$work/base.brv" >/dev/null
@@ -35,26 +42,19 @@ command=${command//%f/$work/base.brv}
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
-shift
+source "$2"
+shift 2
+x_name=package
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME
 export HOME=$work/home
 cd /
-"$@" >"$work/nurvel.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-fail() { echo "package: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/50\]' | head -n 1) \
-  || fail "the installed program showed no window"
-xdotool windowfocus --sync "$main"
-sleep 0.3
-xdotool key Escape
-timeout 20 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" \
-  || fail "the installed program did not end after Esc"
-trap - EXIT
-wait "$pid" || fail "the installed program ended with an error"
+x_start "$work/nurvel.log" "$@"
+x_window '^User list \[1/50\]' >/dev/null
+x_quit Escape
 SESSION
 # shellcheck disable=SC2086 # the entry's command line, split as the desktop splits it
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" $command
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+  "$(dirname "$(realpath "$0")")/../support/xprogram.sh" $command
 
 ini=$work/home/.config/nurvel/nurvel.ini
 [ -f "$ini" ] || fail "no options file in ~/.config/nurvel/"
