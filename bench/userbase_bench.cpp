@@ -3,12 +3,14 @@
 // The user base file against plain file I/O of the same bytes, on the largest base the list
 // holds: LoadFromFile against one read() of the file, SaveToFile against open/write/close
 // (and against open/write/fsync/close, since a save flushes the new file before renaming it).
-// Prints the ratios measured in this run.
+// Also what remembering the base costs (the stamp read before every load and after every
+// save: stat, read, hash) against the load. Prints the ratios measured in this run.
 #include <cstdio>
 #include <string>
 
 #include "benchsupport.h"
 #include "platform/codepages.h"
+#include "platform/filestamp.h"
 #include "platform/messages.h"
 #include "samplebase.h"
 #include "userbase/brevandusers.h"
@@ -94,9 +96,26 @@ void BM_SaveToFile(benchmark::State &State)
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
 }
 
+void BM_HashBytes(benchmark::State &State)
+{
+    for (auto _ : State)
+        benchmark::DoNotOptimize(HashBytes(Fixture->Image));
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
+}
+
+void BM_StampFile(benchmark::State &State)
+{
+    for (auto _ : State)
+        if (!StampFile(Fixture->BasePath, 1 << 24).Hashed)
+            State.SkipWithError("the base was not hashed");
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
+}
+
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainReadWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HashBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StampFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -122,6 +141,8 @@ int main(int argc, char **argv)
     Reporter.PrintRatio("SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);
     Reporter.PrintRatio("SaveToFile / plain write + fsync", "BM_SaveToFile", "BM_PlainWriteFsync",
                         3);
+    Reporter.PrintRatio("stamp / plain read", "BM_StampFile", "BM_PlainRead");
+    Reporter.PrintRatio("stamp / LoadFromFile", "BM_StampFile", "BM_LoadFromFile");
     benchmark::Shutdown();
     return 0;
 }

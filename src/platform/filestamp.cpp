@@ -36,7 +36,7 @@ std::uint64_t Mix(std::uint64_t H)
     return H;
 }
 
-// Four lanes of eight bytes each, so that the multiplications of a block do not wait on one
+// Eight lanes of eight bytes each, so that the multiplications of a block do not wait on one
 // another. Each step is a bijection of its lane's state, so a word that differs always leaves
 // a different state behind it, and the lanes are folded together one after the other.
 class TStreamHash
@@ -53,11 +53,13 @@ public:
             Size -= Take;
             if (Pending_ < sizeof Buffer_)
                 return;
-            Block(Buffer_);
+            Blocks(Buffer_, 1);
             Pending_ = 0;
         }
-        for (; Size >= sizeof Buffer_; P += sizeof Buffer_, Size -= sizeof Buffer_)
-            Block(P);
+        const std::size_t Count = Size / sizeof Buffer_;
+        Blocks(P, Count);
+        P += Count * sizeof Buffer_;
+        Size -= Count * sizeof Buffer_;
         std::memcpy(Buffer_, P, Size);
         Pending_ = Size;
     }
@@ -66,7 +68,7 @@ public:
     {
         if (Pending_ > 0) {
             std::memset(Buffer_ + Pending_, 0, sizeof Buffer_ - Pending_);
-            Block(Buffer_);
+            Blocks(Buffer_, 1);
         }
         std::uint64_t H = 0xcbf29ce484222325ULL ^ Total_;
         for (const std::uint64_t Lane : Lanes_)
@@ -77,20 +79,26 @@ public:
 private:
     static constexpr std::uint64_t Prime = 0x100000001b3ULL;
 
-    void Block(const char *P)
+    // The lanes stay in registers for a whole run of blocks.
+    void Blocks(const char *P, std::size_t Count)
     {
-        for (int I = 0; I < 4; ++I) {
-            std::uint64_t Word;
-            std::memcpy(&Word, P + 8 * I, 8);
-            std::uint64_t &Lane = Lanes_[I];
-            Lane = (Lane ^ Word) * Prime;
-            Lane ^= Lane >> 29;
+        std::uint64_t L[8];
+        std::memcpy(L, Lanes_, sizeof L);
+        for (; Count > 0; --Count, P += sizeof Buffer_) {
+            for (int I = 0; I < 8; ++I) {
+                std::uint64_t Word;
+                std::memcpy(&Word, P + 8 * I, 8);
+                L[I] = (L[I] ^ Word) * Prime;
+                L[I] ^= L[I] >> 29;
+            }
         }
+        std::memcpy(Lanes_, L, sizeof L);
     }
 
-    std::uint64_t Lanes_[4] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
-                               0x2545f4914f6cdd1dULL};
-    char Buffer_[32];
+    std::uint64_t Lanes_[8] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
+                               0x2545f4914f6cdd1dULL, 0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL,
+                               0x3c6ef372fe94f82bULL, 0xa54ff53a5f1d36f1ULL};
+    char Buffer_[64];
     std::size_t Pending_ = 0;
     std::uint64_t Total_ = 0;
 };
