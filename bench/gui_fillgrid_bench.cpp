@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // The grid fill of the largest user base against computing the same cell texts into a plain
-// vector, and the painting of one screenful of rows with 16,368 users against 100 users. The
+// vector, the painting of one screenful of rows with 16,368 users against 100 users, and one
+// keystroke in the filter over 16,368 users against a fill of only the users it shows. The
 // view is a real one on Qt's offscreen platform. Prints the ratios measured in this run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,11 +26,13 @@
 #include "fields/valuetext.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/usergrid.h"
+#include "platform/ansitext.h"
 #include "platform/codepages.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "samplebase.h"
+#include "widgets/ansiqt.h"
 
 namespace {
 
@@ -77,10 +81,13 @@ struct TFixture
         std::filesystem::remove_all(Dir);
     }
 
+    QLineEdit *Filter() const { return Main->findChild<QLineEdit *>(QStringLiteral("FilterEdit")); }
+
     void Load(const char *Name)
     {
+        Filter()->clear();
         Main->Document.HasFileName = true;
-        Main->Users.LoadFromFile(Dir + "/" + Name, Main->Document);
+        Main->Users.LoadFromFile(Dir + "/" + std::string(Name), Main->Document);
         Main->FillGrid();
         Main->SelectRow(1);
         QApplication::processEvents();
@@ -156,6 +163,81 @@ void BM_PaintScreenful_100(benchmark::State &State)
     Paint(State, "small.brv");
 }
 
+// A keystroke in the filter: the text goes from Before to After.
+struct TFilterCase
+{
+    std::string Name;
+    QString Before;
+    QString After;
+    bool AfterFill = false; // the keystroke comes first after a fill: its search lists are made
+    std::string MatchingBase; // the users After shows, in list order
+};
+
+bool Matches(const TUserRecord &User, const std::string &Needle)
+{
+    for (const std::string_view Field :
+         {User.Name.View(), User.Alias.View(), User.Location.View(), User.Organization.View()})
+        if (AnsiUpperCase(Field).find(Needle) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Made from a user in the middle of the base: its whole name typed letter by letter (few users
+// match), a letter taken back (every row may match again), and the first letter (many match),
+// also as the first keystroke after a fill.
+std::vector<TFilterCase> FilterCases()
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    const std::string Name(F.Main->Users.Get(F.Main->Users.Count() / 2)->Name.View());
+    const std::string Last = Name.substr(0, Name.size() - 1);
+    std::vector<TFilterCase> Cases {
+        {"narrowing", AnsiToQString(Last), AnsiToQString(Name), false, {}},
+        {"widening", AnsiToQString(Name + "q"), AnsiToQString(Name), false, {}},
+        {"first_letter", QString(), AnsiToQString(Name.substr(0, 1)), false, {}},
+        {"first_after_fill", QString(), AnsiToQString(Name.substr(0, 1)), true, {}},
+    };
+    for (TFilterCase &Case : Cases) {
+        Case.MatchingBase = "match_" + Case.Name + ".brv";
+        const std::string Needle = AnsiUpperCase(QStringToAnsi(Case.After));
+        std::ofstream Out(F.Dir + "/" + Case.MatchingBase, std::ios::binary | std::ios::trunc);
+        for (std::int16_t I = 0; I < F.Main->Users.Count(); ++I) {
+            TUserRecord Record = *F.Main->Users.Get(I);
+            if (!Matches(Record, Needle))
+                continue;
+            AnsiToOemRecord(Record);
+            Out.write(reinterpret_cast<const char *>(&Record), sizeof Record);
+        }
+    }
+    return Cases;
+}
+
+void BM_Refilter(benchmark::State &State, const TFilterCase &Case)
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    QLineEdit *Filter = F.Filter();
+    for (auto _ : State) {
+        State.PauseTiming();
+        Filter->setText(Case.Before);
+        if (Case.AfterFill)
+            F.Main->FillGrid();
+        State.ResumeTiming();
+        Filter->setText(Case.After);
+    }
+    State.counters["rows"] = F.Main->ShownUsers();
+    Filter->clear();
+}
+
+void BM_FillMatching(benchmark::State &State, const TFilterCase &Case)
+{
+    TFixture &F = Fixture();
+    F.Load(Case.MatchingBase.c_str());
+    for (auto _ : State)
+        F.Main->FillGrid();
+    State.counters["rows"] = F.Main->ShownUsers();
+}
+
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellTextsIntoVector)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintScreenful_16368)->Unit(benchmark::kMicrosecond);
@@ -197,6 +279,14 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const std::vector<TFilterCase> Cases = FilterCases();
+    for (const TFilterCase &Case : Cases) {
+        benchmark::RegisterBenchmark(("BM_Refilter_" + Case.Name).c_str(), BM_Refilter, Case)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_FillMatching_" + Case.Name).c_str(), BM_FillMatching,
+                                     Case)
+            ->Unit(benchmark::kMicrosecond);
+    }
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     TheFixture.reset();
@@ -205,6 +295,10 @@ int main(int argc, char **argv)
                "BM_CellTextsIntoVector", "<= 2");
     PrintRatio(Reporter, "screenful, 16,368 users / 100 users", "BM_PaintScreenful_16368",
                "BM_PaintScreenful_100", "about 1");
+    for (const TFilterCase &Case : Cases)
+        PrintRatio(Reporter, ("filter keystroke, " + Case.Name + " / fill of its rows").c_str(),
+                   ("BM_Refilter_" + Case.Name).c_str(), ("BM_FillMatching_" + Case.Name).c_str(),
+                   "<= 2");
     benchmark::Shutdown();
     return 0;
 }
