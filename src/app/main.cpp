@@ -3,6 +3,7 @@
 // The program: its command line, the application object, the code pages and date format of
 // the system, the forms, and the message loop.
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "app/commandline.h"
@@ -16,6 +17,9 @@
 
 int main(int argc, char **argv)
 {
+    // Past a file size limit a write then fails with "File too large" instead of the signal
+    // ending the program, and its unsaved edits with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const TCommandLine Line = ParseCommandLine(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nurvel"));
