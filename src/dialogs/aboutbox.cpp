@@ -7,58 +7,16 @@
 #include "ui_aboutbox.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QShowEvent>
 
 #include "widgets/guard.h"
+#include "widgets/programicon.h"
 #include "widgets/secretpanel.h"
 
 namespace {
 
 constexpr int IconSize = 32;
-
-// A terminal on a modem: the BBS seen from the sysop's desk.
-void PaintProgramIcon(QPainter &P)
-{
-    const QColor Bezel(0x4a, 0x4f, 0x57);
-    const QColor Screen(0x10, 0x2a, 0x43);
-    const QColor Phosphor(0x6f, 0xe3, 0x8a);
-
-    // The modem under the terminal, with its lights.
-    P.setPen(QPen(QColor(0x2e, 0x32, 0x38), 1));
-    P.setBrush(QColor(0xc9, 0xcd, 0xd3));
-    P.drawRoundedRect(QRectF(2.5, 24.5, 27, 6), 1.5, 1.5);
-    const QColor Lights[]
-        = {QColor(0xe5, 0x3e, 0x3e), Phosphor, Phosphor, QColor(0xf2, 0xb1, 0x34)};
-    P.setPen(Qt::NoPen);
-    for (int I = 0; I < 4; ++I) {
-        P.setBrush(Lights[I]);
-        P.drawEllipse(QPointF(17.5 + I * 3, 27.5), 1.0, 1.0);
-    }
-
-    // The stand and the monitor.
-    P.setBrush(Bezel);
-    P.drawRect(QRectF(13, 20, 6, 4));
-    P.setPen(QPen(QColor(0x26, 0x29, 0x2e), 1));
-    P.drawRoundedRect(QRectF(1.5, 1.5, 29, 19), 2.5, 2.5);
-    P.setPen(Qt::NoPen);
-    P.setBrush(Screen);
-    P.drawRect(QRectF(4, 4, 24, 14));
-
-    // A prompt and two lines of text on the screen.
-    P.setPen(QPen(Phosphor, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath Prompt;
-    Prompt.moveTo(6.5, 12.0);
-    Prompt.lineTo(9.0, 14.0);
-    Prompt.lineTo(6.5, 16.0);
-    P.drawPath(Prompt);
-    P.drawLine(QPointF(11, 16), QPointF(14, 16));
-    P.setPen(QPen(Phosphor.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap));
-    P.drawLine(QPointF(6.5, 6.8), QPointF(21, 6.8));
-    P.drawLine(QPointF(6.5, 9.4), QPointF(16, 9.4));
-}
 
 } // namespace
 
@@ -77,16 +35,8 @@ QStringList CreditLines()
 
 QPixmap ProgramIconPicture(qreal DevicePixelRatio)
 {
-    const int Side = qRound(IconSize * DevicePixelRatio);
-    QPixmap Picture(Side, Side);
-    Picture.fill(Qt::transparent);
-    QPainter P(&Picture);
-    P.setRenderHint(QPainter::Antialiasing);
-    P.scale(DevicePixelRatio, DevicePixelRatio);
-    PaintProgramIcon(P);
-    P.end();
-    Picture.setDevicePixelRatio(DevicePixelRatio);
-    return Picture;
+    // The picture of the desktop's menu entry and of every window.
+    return ProgramIcon().pixmap(QSize(IconSize, IconSize), DevicePixelRatio);
 }
 
 TAboutBox::TAboutBox(QWidget *Parent)

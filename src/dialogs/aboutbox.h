@@ -14,7 +14,7 @@ class QPixmap;
 
 // The 17 lines the credits panel scrolls through.
 QStringList CreditLines();
-// The program's icon as the about box shows it, drawn rather than loaded so it needs no file.
+// The program's icon as the about box shows it, 32 pixels square.
 QPixmap ProgramIconPicture(qreal DevicePixelRatio = 1.0);
 
 // The about box: icon, product name, version and copyright line. A double click on the icon
