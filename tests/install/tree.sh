@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR under /usr and checks the tree as a desktop sees
 # it: the programs, a valid desktop entry and metainfo, a MIME package that maps users.brv
-# and *.brv to the entry's type, the icons at their sizes and the manual page.
-#   tree.sh BUILD_DIR APP_ID
+# and *.brv to the entry's type, the icons at their sizes, the manual pages, and the version
+# in the metainfo and the package's changelog.
+#   tree.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 
 build=$1
 id=$2
+version=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -50,5 +52,11 @@ done
 for page in nurvel nurvel-users; do
   gzip -dc "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH \"$page\" \"1\"" || fail "$page(1) is no manual page"
 done
+
+# The newest release comes first in both.
+release=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+[ "$release" = "<release version=\"$version\"" ] || fail "the metainfo's newest release is not $version"
+gzip -dc "$usr/share/doc/nurvel/changelog.gz" | head -n 1 | grep -q "^nurvel ($version) " \
+  || fail "the package's changelog does not start with $version"
 
 [ "$failures" -eq 0 ]
