@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A cut user and quitting, with two running copies under one X server. Without a clipboard
+# manager, quitting the copy that cut a user says the user will be lost and lets it stay; the
+# other copy then pastes the user. With a clipboard manager, the same quit asks nothing, the
+# manager takes the clipboard over, and the other copy pastes the user after the first is gone.
+#   cutquit.sh NURVEL MAKESAMPLE CLIPBOARDMANAGER
+set -euo pipefail
+
+program=$1
+makesample=$2
+manager=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+for copy in a b; do
+  mkdir "$work/$copy"
+  cp "$program" "$work/$copy/nurvel"
+done
+"$makesample" --count 30 --seed 21 --output "$work/a/users.brv" >/dev/null
+"$makesample" --count 40 --seed 22 --output "$work/b/users.brv" >/dev/null
+cp "$work/a/users.brv" "$work/a-before.brv"
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+work=$1
+manager=$2
+unset QT_QPA_PLATFORM
+pids=()
+stop() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap stop EXIT
+
+fail() {
+  echo "e2e: $*" >&2
+  cat "$work"/*.log >&2 || true
+  exit 1
+}
+await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
+caption() { xdotool getwindowname "$1" 2>/dev/null || true; }
+# The program's message boxes are titled "Nurvel"; its main windows "User list [...]".
+box() { xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | head -n 1; }
+await_box() { await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
+await_no_box() { await '[ -z "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
+answer() { # KEY: the button's underlined letter, in the box on top
+  local win
+  win=$(box)
+  [ -n "$win" ] || fail "no message box to answer with $1"
+  xdotool windowfocus --sync "$win"
+  sleep 0.2
+  xdotool key "$1"
+}
+start() { # COPY LOG: starts the copy, prints its pid
+  (cd "$work/$1" && exec ./nurvel) >"$work/$2.log" 2>&1 &
+  echo $!
+}
+window_of() { # CAPTION-PATTERN
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+cut_user() { # WINDOW ROW COUNT: from row 1 (no sort: the file's order)
+  focus "$1"
+  for ((i = 1; i < $2; i++)); do xdotool key Down; sleep 0.1; done
+  await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$3]'* ]]" \
+    || fail "row $2 was not selected (caption: $(caption "$1"))"
+  xdotool key shift+Delete
+  await_box || fail "Cut asked no question"
+  answer y
+  await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$(($3 - 1))]'* ]]" \
+    || fail "the user was not cut (caption: $(caption "$1"))"
+}
+ended() { timeout 20 bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"; }
+
+# Without a clipboard manager.
+a_pid=$(start a a1); pids+=("$a_pid")
+b_pid=$(start b b); pids+=("$b_pid")
+a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not appear"
+b=$(window_of '^User list \[1/40\]') || fail "the second copy's window did not appear"
+cut_user "$a" 3 30
+focus "$a"
+xdotool key alt+x
+await_box || fail "quitting with the cut user on the clipboard asked nothing"
+answer s
+await_no_box || fail "Stay did not close the question"
+sleep 0.5
+kill -0 "$a_pid" || fail "the copy quit although Stay was chosen"
+focus "$b"
+xdotool key shift+Insert
+await "[[ \"\$(xdotool getwindowname $b)\" == 'User list [41/41]'* ]]" \
+  || fail "the cut user was not pasted (caption: $(caption "$b"))"
+xdotool key F2
+await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $((41 * 624)) ]" \
+  || fail "the second copy did not save 41 users"
+# Quit: the question again, then the unsaved cut.
+focus "$a"
+xdotool key alt+x
+await_box || fail "the second quit asked nothing"
+answer q
+await_box || fail "no question about the unsaved changes"
+answer n
+ended "$a_pid" || fail "the copy did not end after Quit and No"
+cp "$work/b/users.brv" "$work/b-first.brv"
+
+# With a clipboard manager: no question, and the user outlives its copy.
+"$manager" >"$work/manager.log" 2>&1 &
+pids+=($!)
+await "grep -qx ready '$work/manager.log'" || fail "the clipboard manager did not start"
+rm -f "$work/a/nurvel.ini" # so that it starts on row 1 again
+a_pid=$(start a a2); pids+=("$a_pid")
+a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not come back"
+cut_user "$a" 4 30
+focus "$a"
+xdotool key F2
+await "[ \"\$(stat -c %s '$work/a/users.brv')\" = $((29 * 624)) ]" \
+  || fail "the first copy did not save 29 users"
+xdotool key alt+x
+ended "$a_pid" || fail "the copy asked something or did not end with a clipboard manager running"
+grep -qx 'saved 624 bytes' "$work/manager.log" || fail "the clipboard manager got no user"
+focus "$b"
+xdotool key shift+Insert
+await "[[ \"\$(xdotool getwindowname $b)\" == 'User list [42/42]'* ]]" \
+  || fail "the user kept by the manager was not pasted (caption: $(caption "$b"))"
+xdotool key F2
+await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $((42 * 624)) ]" \
+  || fail "the second copy did not save 42 users"
+focus "$b"
+xdotool key alt+x
+ended "$b_pid" || fail "the second copy did not end"
+SESSION
+
+timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$manager"
+
+record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }
+# The first run cut the third user and did not save; the second cut the fourth.
+cmp <(record "$work/a-before.brv" 2) <(record "$work/b/users.brv" 40) \
+  || { echo "e2e: the user pasted after Stay differs from the cut one" >&2; exit 1; }
+cmp <(record "$work/a-before.brv" 3) <(record "$work/b/users.brv" 41) \
+  || { echo "e2e: the user kept by the manager differs from the cut one" >&2; exit 1; }
+cmp <(head -c $((3 * 624)) "$work/a-before.brv") <(head -c $((3 * 624)) "$work/a/users.brv") \
+  || { echo "e2e: the first base lost other users" >&2; exit 1; }
+echo "e2e: a cut user is asked about at quitting, and survives through a clipboard manager"
