@@ -124,7 +124,7 @@ void TMainForm::ShowRows(int OldRow, bool Sorted)
     UpdateFilterCount();
 }
 
-void TMainForm::ShowSortIndicator(bool Sorted)
+void TMainForm::ShowSortIndicator(bool Sorted) const
 {
     const TFieldEntry *SortField = Sorted ? Options.SortField() : nullptr;
     const auto &Fields = Options.DisplayFields;

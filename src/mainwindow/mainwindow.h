@@ -163,7 +163,7 @@ private:
 
     // Sorted: the rows are in the sort order of the options (the indicator shows it).
     void ShowRows(int OldRow, bool Sorted = true);
-    void ShowSortIndicator(bool Sorted);
+    void ShowSortIndicator(bool Sorted) const;
     // The rows of the last fill show exactly the users of the list, in some order.
     bool RowsShowTheList() const;
     void SetCurrentRowQuietly(int Row, int Column);

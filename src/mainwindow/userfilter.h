@@ -35,7 +35,7 @@ public:
 
 private:
     // A pair of characters is the key 256 * first + second.
-    static constexpr std::size_t Keys = 256 * 256;
+    static constexpr std::size_t Keys = std::size_t {256} * 256;
     void BuildLists() const;
     // The rows that hold the character C.
     std::vector<int> Scan(char C) const;
