@@ -31,8 +31,8 @@ public:
     // A question with the question icon: Yes/No, or Yes/No/Cancel. Closing the box is Cancel
     // (or No where there is no Cancel).
     virtual TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) = 0;
-    // A question with buttons of its own, left to right, the first the default: the index of
-    // the button chosen. Closing the box (Esc) chooses Escape.
+    // A question with buttons of its own, left to right: the index of the button chosen.
+    // Escape, the safe choice, is also the default: Enter and closing the box (Esc) choose it.
     virtual int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons, int Escape)
         = 0;
     // The chosen file's full name, or nothing when the dialog was cancelled. Open allows only

@@ -43,10 +43,10 @@ public:
         QList<QAbstractButton *> Added;
         for (const QString &Caption : Buttons)
             Added.append(Box.addButton(Caption, QMessageBox::ActionRole));
-        if (!Added.isEmpty())
-            Box.setDefaultButton(qobject_cast<QPushButton *>(Added.first()));
-        if (Escape >= 0 && Escape < Added.size())
+        if (Escape >= 0 && Escape < Added.size()) {
+            Box.setDefaultButton(qobject_cast<QPushButton *>(Added[Escape]));
             Box.setEscapeButton(Added[Escape]);
+        }
         Box.exec();
         const int Chosen = static_cast<int>(Added.indexOf(Box.clickedButton()));
         return Chosen >= 0 ? Chosen : Escape;

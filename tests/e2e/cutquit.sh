@@ -68,6 +68,15 @@ cut_user() { # WINDOW ROW COUNT: from row 1 (no sort: the file's order)
   await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$(($3 - 1))]'* ]]" \
     || fail "the user was not cut (caption: $(caption "$1"))"
 }
+paste_and_save() { # WINDOW COUNT: the second copy pastes at its end and saves
+  focus "$1"
+  xdotool key shift+Insert
+  await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$2]'* ]]" \
+    || fail "the cut user was not pasted (caption: $(caption "$1"))"
+  xdotool key F2
+  await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $(($2 * 624)) ]" \
+    || fail "the second copy did not save $2 users"
+}
 ended() { timeout 20 bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"; }
 
 # Without a clipboard manager.
@@ -83,13 +92,7 @@ answer s
 await_no_box || fail "Stay did not close the question"
 sleep 0.5
 kill -0 "$a_pid" || fail "the copy quit although Stay was chosen"
-focus "$b"
-xdotool key shift+Insert
-await "[[ \"\$(xdotool getwindowname $b)\" == 'User list [41/41]'* ]]" \
-  || fail "the cut user was not pasted (caption: $(caption "$b"))"
-xdotool key F2
-await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $((41 * 624)) ]" \
-  || fail "the second copy did not save 41 users"
+paste_and_save "$b" 41
 # Quit: the question again, then the unsaved cut.
 focus "$a"
 xdotool key alt+x
@@ -115,13 +118,7 @@ await "[ \"\$(stat -c %s '$work/a/users.brv')\" = $((29 * 624)) ]" \
 xdotool key alt+x
 ended "$a_pid" || fail "the copy asked something or did not end with a clipboard manager running"
 grep -qx 'saved 624 bytes' "$work/manager.log" || fail "the clipboard manager got no user"
-focus "$b"
-xdotool key shift+Insert
-await "[[ \"\$(xdotool getwindowname $b)\" == 'User list [42/42]'* ]]" \
-  || fail "the user kept by the manager was not pasted (caption: $(caption "$b"))"
-xdotool key F2
-await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $((42 * 624)) ]" \
-  || fail "the second copy did not save 42 users"
+paste_and_save "$b" 42
 focus "$b"
 xdotool key alt+x
 ended "$b_pid" || fail "the second copy did not end"
