@@ -218,7 +218,8 @@ bool TMainForm::WriteUserBase()
 
 void TMainForm::BaseChangedOutside()
 {
-    if (!Document.HasFileName)
+    // A window that is closed, or not shown yet, asks nothing; its next Save still does.
+    if (!Document.HasFileName || !isVisible())
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
     if (!Document.Modified) {

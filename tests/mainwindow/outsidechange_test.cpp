@@ -213,6 +213,13 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     Idle();
     EXPECT_EQ(Script.Questions.size(), 5);
     EXPECT_EQ(Script.Messages.size(), 1);
+
+    // A closed window asks nothing more.
+    EXPECT_TRUE(Main.close());
+    WriteUsers({MakeUser("Jan")});
+    Idle();
+    EXPECT_EQ(Script.Questions.size(), 5);
+    EXPECT_EQ(Script.Messages.size(), 1);
 }
 
 // The directory's flush failing after the rename: the new file is Nurvel's, so the next
