@@ -9,13 +9,9 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-for copy in a b; do
-  mkdir "$work/$copy"
-  cp "$program" "$work/$copy/nurvel"
-done
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/twocopies.sh"
+two_copies "$program"
 "$makesample" --count 30 --seed 11 --output "$work/a/users.brv" >/dev/null
 "$makesample" --count 40 --seed 12 --output "$work/b/users.brv" >/dev/null
 cp "$work/b/users.brv" "$work/b-before.brv"
@@ -23,19 +19,8 @@ cp "$work/b/users.brv" "$work/b-before.brv"
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
-unset QT_QPA_PLATFORM
-pids=()
-stop() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap stop EXIT
-
-fail() {
-  echo "e2e: $*" >&2
-  cat "$work/a.log" "$work/b.log" >&2 || true
-  exit 1
-}
-# Waits up to 20 s for a command to succeed.
-await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
-caption() { xdotool getwindowname "$1" 2>/dev/null || true; }
+source "$2"
+in_session
 private_bytes() {
   timeout 5 xclip -selection clipboard -t "Nurvel Clipboard format" -o 2>/dev/null | wc -c
 }
@@ -88,7 +73,7 @@ done
 pids=()
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work"
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$here/twocopies.sh"
 
 record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }
 cmp <(record "$work/a/users.brv" 2) <(record "$work/b/users.brv" 40) \

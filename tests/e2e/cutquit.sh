@@ -10,13 +10,9 @@ set -euo pipefail
 program=$1
 makesample=$2
 manager=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-for copy in a b; do
-  mkdir "$work/$copy"
-  cp "$program" "$work/$copy/nurvel"
-done
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/twocopies.sh"
+two_copies "$program"
 "$makesample" --count 30 --seed 21 --output "$work/a/users.brv" >/dev/null
 "$makesample" --count 40 --seed 22 --output "$work/b/users.brv" >/dev/null
 cp "$work/a/users.brv" "$work/a-before.brv"
@@ -25,18 +21,8 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 manager=$2
-unset QT_QPA_PLATFORM
-pids=()
-stop() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap stop EXIT
-
-fail() {
-  echo "e2e: $*" >&2
-  cat "$work"/*.log >&2 || true
-  exit 1
-}
-await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
-caption() { xdotool getwindowname "$1" 2>/dev/null || true; }
+source "$3"
+in_session
 # The program's message boxes are titled "Nurvel"; its main windows "User list [...]".
 box() { xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | head -n 1; }
 await_box() { await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
@@ -124,7 +110,8 @@ xdotool key alt+x
 ended "$b_pid" || fail "the second copy did not end"
 SESSION
 
-timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$manager"
+timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$manager" \
+  "$here/twocopies.sh"
 
 record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }
 # The first run cut the third user and did not save; the second cut the fourth.
