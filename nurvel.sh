@@ -21,7 +21,16 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# What this script does to the system's packages, from any checkout on the machine, goes one
+# at a time: the package check installs and removes Nurvel's own package.
+package_lock=/tmp/nurvel-package.lock
+
 install_packages() {
+  [ -e "$package_lock" ] || : >"$package_lock"
+  (flock 9 && install_missing_packages) 9<"$package_lock"
+}
+
+install_missing_packages() {
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -52,7 +61,7 @@ package_checks() {
   lintian --fail-on error "$deb"
   if [ "$(id -u)" -eq 0 ]; then
     # Other checkouts on the machine may install theirs at the same time.
-    flock /tmp/nurvel-package.lock bash "$here/tests/install/deb.sh" "$deb" "$build/tools/makesample"
+    flock "$package_lock" bash "$here/tests/install/deb.sh" "$deb" "$build/tools/makesample"
   else
     echo "package: not installed: apt-get needs root (run the test as root to check the installed program)"
   fi
