@@ -67,17 +67,15 @@ package_checks() {
   fi
 }
 
-# Every reader of outside bytes has a libFuzzer target (tests/fuzz); each runs for a few
-# seconds on every test run, about 40 in all. A failure shows libFuzzer's whole report.
+# Every reader of outside bytes has a libFuzzer target (tests/fuzz), built in the clang tree;
+# each runs for a few seconds on every test run, about 40 in all. A failure shows libFuzzer's
+# whole report.
 fuzz_briefly() {
   local targets=(inifile userbase textusers clipboard) target log
-  CXX=clang++ cmake -S "$here" -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNURVEL_FUZZ=ON -DNURVEL_BUILD_GUI=ON -DNURVEL_BUILD_BENCH=OFF > /dev/null
-  cmake --build "$build-fuzz" --parallel --target "${targets[@]/%/_fuzz}"
   for target in "${targets[@]}"; do
-    log="$build-fuzz/$target-fuzz.log"
-    if (cd "$build-fuzz" && QT_QPA_PLATFORM=offscreen \
-        "$here/tests/fuzz/run.sh" "$build-fuzz/tests/fuzz/${target}_fuzz" 10 > "$log" 2>&1); then
+    log="$build-clang/$target-fuzz.log"
+    if (cd "$build-clang" && QT_QPA_PLATFORM=offscreen \
+        "$here/tests/fuzz/run.sh" "$build-clang/tests/fuzz/${target}_fuzz" 10 > "$log" 2>&1); then
       echo "fuzz: $target: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') runs, no failure"
     else
       echo "fuzz: $target failed; the whole report:" >&2
@@ -104,10 +102,21 @@ case "${1:-}" in
     ;;
   test)
     install_packages
-    configure_and_build
-    fuzz_briefly
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    jobs=$(nproc)
+    # The g++ tree: the program, its tests and the benchmarks, built without a warning.
+    configure_and_build -DNURVEL_WERROR=ON
+    ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
     package_checks
+    # The clang tree: the same sources, GUI included, under AddressSanitizer and
+    # UndefinedBehaviorSanitizer, with the fuzz targets; the whole test suite runs once more.
+    CXX=clang++ cmake -S "$here" -B "$build-clang" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DNURVEL_WERROR=ON -DNURVEL_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
+    cmake --build "$build-clang" --parallel
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" \
+      ctest --test-dir "$build-clang" --output-on-failure --parallel "$jobs"
+    fuzz_briefly
     ;;
   *)
     echo "usage: $0 run|test" >&2

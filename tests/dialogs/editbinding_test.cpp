@@ -359,7 +359,7 @@ TEST_P(EditBinding, DateWithoutCalendarDayOpensEmpty)
     EXPECT_EQ(Runs, 1);
     EXPECT_EQ(Prompts.Messages, QStringList {});
     // The empty birth date is stored as it was; only the edited field changed.
-    EXPECT_EQ(User.BirthDate, 364);
+    EXPECT_EQ(std::int32_t {User.BirthDate}, 364);
     TUserRecord Expected = Original;
     Expected.Location.Assign("Elsewhere");
     EXPECT_EQ(Differences(User, Expected), std::vector<std::size_t> {});

@@ -44,7 +44,7 @@ TEST_P(EditBoxes, OkNeedsAnEdit)
         EXPECT_EQ(D.result(), QDialog::Accepted);
     };
     EXPECT_TRUE(EditUser(&User, GetParam()));
-    EXPECT_EQ(User.DownloadsK, 123457);
+    EXPECT_EQ(std::int32_t {User.DownloadsK}, 123457);
 }
 
 // An empty name keeps the dialog open, on the first page, with the focus on the name.

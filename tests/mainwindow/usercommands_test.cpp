@@ -122,7 +122,7 @@ TEST_F(UserCommandsTest, AddTakesANewUserOrRefusesItsName)
             InitNewUser(Expected);
             Expected.Name.Assign("Zoe");
             const TUserRecord &Added = *Main.Users.Get(3);
-            EXPECT_EQ(Added.Security, Expected.Security);
+            EXPECT_EQ(std::uint16_t {Added.Security}, std::uint16_t {Expected.Security});
             EXPECT_EQ(Added.Lang.View(), Expected.Lang.View());
         } else {
             EXPECT_EQ(Script.Messages, QStringList {QStringLiteral("Duplicate user entered")});

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t NameAt = 0, FlagsAt = 498, AliasAt = 534, Address1At = 139;
+constexpr std::size_t NameAt = 0, FlagsAt = 498, AliasAt = 534;
 
 // A record with every length byte valid, the name given in OEM 866.
 std::string RecordBytes(std::string_view OemName)

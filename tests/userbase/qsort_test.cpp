@@ -155,7 +155,7 @@ TEST(SortByField, SetsTheSortStateAndPassesAFailureOn)
               reinterpret_cast<const unsigned char *>(Users.Get(3)) + KeyOffset);
     Users.UsersSwap(0, 4);
     EXPECT_EQ(Users.RowOrder, (TOrder {0, 3, 2, 1, 4}));
-    EXPECT_EQ(Users.Get(0)->NoCalls, 5) << "the list itself is not reordered";
+    EXPECT_EQ(std::int32_t {Users.Get(0)->NoCalls}, 5) << "the list itself is not reordered";
 }
 
 TEST(QSort, SortsTheRangeFromStart)

@@ -376,7 +376,7 @@ TEST_F(TextUsersTest, UsersCountAndMissingSections)
 
     Load("[Info]\nUsersCount=2\n[user0]\nname=Ann\nNOCALLS=5\n[USER1]\nNaMe=Bob\nlAnG=DE\n");
     ASSERT_EQ(Users.Count(), 2);
-    EXPECT_EQ(Users.Get(0)->NoCalls, 5);
+    EXPECT_EQ(std::int32_t {Users.Get(0)->NoCalls}, 5);
     EXPECT_EQ(Users.Get(1)->Lang.View(), "DE");
 }
 
