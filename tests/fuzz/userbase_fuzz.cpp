@@ -13,8 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
 {
     fuzz::SelectPair(Size > 0 && (Data[0] & 1));
+    // Half the inputs are cut to whole records, so that the fuzzer explores their contents and
+    // not only sizes no base can have.
+    const std::size_t Used = Size > 0 && (Data[0] & 2) ? Size - Size % UserRecordSize : Size;
     const std::string Path = fuzz::ScratchFile("users.brv");
-    ReplaceFileContents(Path, std::string_view(reinterpret_cast<const char *>(Data), Size));
+    ReplaceFileContents(Path, std::string_view(reinterpret_cast<const char *>(Data), Used));
 
     TBrevandUsers First;
     TDocumentState Document;
@@ -24,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         fuzz::Check(First.Count() == 0);
         return 0;
     }
-    fuzz::Check(static_cast<std::size_t>(First.Count()) * UserRecordSize <= Size);
+    fuzz::Check(Used % UserRecordSize == 0);
+    fuzz::Check(static_cast<std::size_t>(First.Count()) * UserRecordSize <= Used);
 
     const std::string Copy = fuzz::ScratchFile("copy.brv");
     First.SaveToFile(Copy);
