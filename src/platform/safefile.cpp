@@ -62,6 +62,15 @@ std::string ResolveLinks(std::string Path)
     ThrowErrno(ELOOP);
 }
 
+int SystemOpen(const char *Path, int Flags, mode_t Mode)
+{
+    return open(Path, Flags, Mode);
+}
+
+// Constant-initialised: in place before any static constructor could save a file.
+constexpr TSafeFileCalls SystemCalls {SystemOpen, write, fchown, fchmod, fsync, close, rename};
+TSafeFileCalls Calls = SystemCalls;
+
 mode_t CurrentUmask()
 {
     const mode_t Mask = umask(0);
@@ -106,7 +115,7 @@ void RemoveStaleTemporaries(const std::string &Dir, const std::string &Base)
     closedir(Listing);
 }
 
-void WriteAll(const TSafeFileCalls &Calls, int Fd, std::string_view Data)
+void WriteAll(int Fd, std::string_view Data)
 {
     const char *P = Data.data();
     std::size_t Left = Data.size();
@@ -124,7 +133,7 @@ void WriteAll(const TSafeFileCalls &Calls, int Fd, std::string_view Data)
 
 // The rename has put the new file in place; only its durability is in doubt. The save still
 // counts as failed, so the base stays changed and the next save writes it again.
-void SyncDirectory(const TSafeFileCalls &Calls, const std::string &Dir)
+void SyncDirectory(const std::string &Dir)
 {
     const int Fd = Calls.Open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     int Error = Fd < 0 ? errno : 0;
@@ -141,18 +150,11 @@ void SyncDirectory(const TSafeFileCalls &Calls, const std::string &Dir)
                           + std::strerror(Error));
 }
 
-int SystemOpen(const char *Path, int Flags, mode_t Mode)
-{
-    return open(Path, Flags, Mode);
-}
-
-TSafeFileCalls Calls = SystemSafeFileCalls();
-
 } // namespace
 
 TSafeFileCalls SystemSafeFileCalls()
 {
-    return {SystemOpen, write, fchown, fchmod, fsync, close, rename};
+    return SystemCalls;
 }
 
 TSafeFileCalls &SafeFileCalls()
@@ -171,7 +173,7 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
     if (Exists) {
         Mode = Old.st_mode & 07777;
         // A file that may not be written is not replaced either, whatever its directory
-        // allows; without any write bit it is read-only also for root, as the reader holds.
+        // allows; without any write bit it is read-only also for root, as for the reader.
         if ((Mode & 0222) == 0)
             ThrowErrno(EACCES);
         if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0)
@@ -193,14 +195,15 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
     if (Fd < 0)
         ThrowErrno(errno);
     try {
-        WriteAll(Calls, Fd, Data);
+        WriteAll(Fd, Data);
         // The owner and group of the old file, where the system allows it (root: always; others
         // only their own groups); then its mode, which a change of owner may have cut.
         if (Exists && Calls.Fchown(Fd, Old.st_uid, Old.st_gid) != 0) {
-            // Not allowed to give the file away: keep at least the group, when it is ours.
-            const bool Denied = errno == EPERM
+            // Not allowed to give the file away (not root): keep at least the group, when we
+            // belong to it, and go on.
+            const bool NotAllowed = errno == EPERM
                 && (Calls.Fchown(Fd, static_cast<uid_t>(-1), Old.st_gid) == 0 || errno == EPERM);
-            if (!Denied)
+            if (!NotAllowed)
                 ThrowErrno(errno);
         }
         if (Calls.Fchmod(Fd, Mode) != 0 || Calls.Fsync(Fd) != 0)
@@ -216,8 +219,9 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
         unlink(TempName.c_str());
         ThrowErrno(Error);
     }
-    SyncDirectory(Calls, Dir);
+    SyncDirectory(Dir);
 }
+
 std::string ReadWholeFile(const std::string &Path)
 {
     const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
