@@ -95,10 +95,19 @@ bool TBaseWatch::ChangedOnDisk(const TFileStamp &Now) const
     return !FileName_.empty() && Now.Exists && !Now.SameContent(Known_);
 }
 
+void TBaseWatch::Restart()
+{
+    if (!Settle_.isActive())
+        Waiting_.start();
+    else if (Waiting_.elapsed() >= MostWaitMs)
+        return; // let it fire: the file is looked at however busy it is
+    Settle_.start();
+}
+
 void TBaseWatch::FileEvent()
 {
     Seen_ = TFileStamp {};
-    Settle_.start();
+    Restart();
 }
 
 void TBaseWatch::DirectoryEvent()
@@ -107,7 +116,7 @@ void TBaseWatch::DirectoryEvent()
     if (FileName_.empty())
         return;
     if (!StampFile(FileName_, -1).SameStat(Seen_))
-        Settle_.start();
+        Restart();
 }
 
 void TBaseWatch::Settled()

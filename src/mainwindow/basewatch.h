@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
@@ -23,6 +24,8 @@ public:
     // How long the file must be quiet before it is looked at: a writer that is not done yet
     // is not read half-way.
     static constexpr int SettleMs = 150;
+    // A file that never stays quiet (a writer at it all the time) is looked at after this.
+    static constexpr int MostWaitMs = 1000;
 
     explicit TBaseWatch(QObject *Parent = nullptr);
 
@@ -45,12 +48,14 @@ signals:
 
 private:
     void Arm();
+    void Restart();
     void FileEvent();
     void DirectoryEvent();
     void Settled();
 
     QFileSystemWatcher Watcher_;
     QTimer Settle_;
+    QElapsedTimer Waiting_; // since the first event the timer waits to settle
     std::string FileName_;
     TFileStamp Known_; // as Nurvel read or wrote it
     TFileStamp Reported_; // the last outside content told to the window

@@ -222,6 +222,26 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     EXPECT_EQ(Script.Messages.size(), 1);
 }
 
+// A writer at the base all the time: the window does not wait for a quiet moment forever.
+TEST_F(OutsideChangeTest, AFileThatIsNeverQuietIsStillNoticed)
+{
+    WriteUsers({MakeUser("Anna")});
+    TMainForm &Main = StartShown();
+    // Later writes may be offered again before the writer stops.
+    Script.Answers = {3, TPrompts::TAnswer::No};
+    int Calls = 0;
+    QTimer Writer;
+    QObject::connect(&Writer, &QTimer::timeout,
+                     [&] { WriteUsers({MakeUser("Anna", "", ++Calls)}); });
+    Writer.start(TBaseWatch::SettleMs / 3);
+    EXPECT_TRUE(WaitFor([&] { return !Script.Questions.isEmpty(); }));
+    EXPECT_TRUE(Writer.isActive());
+    Writer.stop();
+    EXPECT_EQ(Script.Questions.front(), OfferToReload());
+    EXPECT_EQ(Main.Users.Count(), 1);
+    Idle();
+}
+
 // The directory's flush failing after the rename: the new file is Nurvel's, so the next
 // Save, the base still marked as changed, writes without taking it for another program's.
 TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
