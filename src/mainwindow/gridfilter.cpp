@@ -55,11 +55,6 @@ private:
 
 } // namespace
 
-QString TMainForm::FilterText() const
-{
-    return Ui_->FilterEdit->text();
-}
-
 void TMainForm::ConnectGridTools()
 {
     connect(Ui_->FilterEdit, &QLineEdit::textChanged, this,

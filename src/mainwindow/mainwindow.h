@@ -87,11 +87,6 @@ public:
     TUserGrid *Grid() const;
     TUserGridModel *GridModel() const { return Model_; }
 
-    // The filter of the toolbar (FilterEdit): while it holds text, the grid shows only the users
-    // whose Name, Alias, Location or Organization contains it in any letter case, in the
-    // grid's order. Every command works on the rows shown.
-    QString FilterText() const;
-
 protected:
     void closeEvent(QCloseEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
@@ -148,7 +143,9 @@ private:
     // A header click sorts by the column's field: ascending, then descending on a second click.
     void StringGrid1HeaderClick(int Column);
 
-    // The filter.
+    // The filter of the toolbar (FilterEdit): while it holds text, the grid shows only the users
+    // whose Name, Alias, Location or Organization contains it in any letter case, in the
+    // grid's order. Every command works on the rows shown. Connects the header clicks too.
     void ConnectGridTools();
     void PlaceFilterBar();
     void FilterEditChange();
