@@ -7,6 +7,8 @@
 // in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,7 +90,24 @@ inline void WritePlain(const std::string &Path, const std::string &Data, bool Fl
     }
 }
 
-// Shows the usual console table and keeps the mean real time of every benchmark.
+// Google Benchmark's command line, with rounds added unless it names its own: every benchmark
+// runs five times, the rounds of all benchmarks shuffled together, so that the ratios are of
+// medians of rounds taken side by side. Returns false on an unknown argument.
+inline bool InitializeRounds(int &argc, char **&argv)
+{
+    static std::vector<char *> Args;
+    static char Rounds[] = "--benchmark_repetitions=5";
+    static char Interleave[] = "--benchmark_enable_random_interleaving=true";
+    Args.assign(argv, argv + argc);
+    Args.insert(Args.begin() + 1, {Rounds, Interleave}); // later arguments win
+    Args.push_back(nullptr);
+    argc = static_cast<int>(Args.size()) - 1;
+    argv = Args.data();
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+// Shows the usual console table and keeps the real time of every round of every benchmark.
 class TRatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -97,9 +116,7 @@ public:
         for (const Run &R : Runs) {
             if (R.run_type != Run::RT_Iteration || R.error_occurred)
                 continue;
-            auto &[Sum, Count] = Times_[R.run_name.function_name];
-            Sum += R.GetAdjustedRealTime();
-            ++Count;
+            Times_[R.run_name.function_name].push_back(R.GetAdjustedRealTime());
         }
         ConsoleReporter::ReportRuns(Runs);
     }
@@ -107,32 +124,55 @@ public:
     double Mean(const std::string &Name) const
     {
         const auto It = Times_.find(Name);
-        return It == Times_.end() || It->second.second == 0 ? 0
-                                                            : It->second.first / It->second.second;
+        if (It == Times_.end() || It->second.empty())
+            return 0;
+        double Sum = 0;
+        for (const double Time : It->second)
+            Sum += Time;
+        return Sum / static_cast<double>(It->second.size());
     }
 
-    // Prints Of / Base against Target; a benchmark that did not run prints nothing.
+    // The median of the rounds (the mean of the middle two for an even count).
+    double Median(const std::string &Name) const
+    {
+        const auto It = Times_.find(Name);
+        if (It == Times_.end() || It->second.empty())
+            return 0;
+        std::vector<double> Sorted = It->second;
+        std::sort(Sorted.begin(), Sorted.end());
+        const std::size_t N = Sorted.size();
+        return N % 2 == 1 ? Sorted[N / 2] : (Sorted[N / 2 - 1] + Sorted[N / 2]) / 2;
+    }
+
+    int Rounds(const std::string &Name) const
+    {
+        const auto It = Times_.find(Name);
+        return It == Times_.end() ? 0 : static_cast<int>(It->second.size());
+    }
+
+    // Prints the ratio of the medians Of / Base against Target; a benchmark that did not run
+    // prints nothing.
     void PrintRatio(const char *What, const std::string &Of, const std::string &Base,
                     double Target) const
     {
-        const double A = Mean(Of);
-        const double B = Mean(Base);
+        const double A = Median(Of);
+        const double B = Median(Base);
         if (A <= 0 || B <= 0)
             return;
         const double Ratio = A / B;
-        std::printf("%-52s %6.2fx  (target %.0fx: %s)\n", What, Ratio, Target,
-                    Ratio <= Target ? "met" : "MISSED");
+        std::printf("%-52s %6.2fx  (target %gx: %s; medians of %d and %d rounds)\n", What, Ratio,
+                    Target, Ratio <= Target ? "met" : "MISSED", Rounds(Of), Rounds(Base));
     }
 
     // The same without a target, for figures that explain others.
     void PrintRatio(const char *What, const std::string &Of, const std::string &Base) const
     {
-        const double A = Mean(Of);
-        const double B = Mean(Base);
+        const double A = Median(Of);
+        const double B = Median(Base);
         if (A > 0 && B > 0)
             std::printf("%-52s %6.2fx\n", What, A / B);
     }
 
 private:
-    std::map<std::string, std::pair<double, int>> Times_;
+    std::map<std::string, std::vector<double>> Times_;
 };

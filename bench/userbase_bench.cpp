@@ -6,6 +6,8 @@
 // Also what remembering the base costs (the stamp read before every load and after every
 // save: stat, read, hash) against the load. Prints the ratios measured in this run.
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "benchsupport.h"
@@ -36,6 +38,29 @@ struct TFixture
 };
 
 TFixture *Fixture = nullptr;
+
+// The loader's records must be those of the plain way: the file read whole, each record
+// converted on its own and added through the name check of Add.
+bool LoadGivesThePlainRecords()
+{
+    TBrevandUsers Loaded;
+    TDocumentState Document;
+    Document.HasFileName = true;
+    Loaded.LoadFromFile(Fixture->BasePath, Document);
+    TBrevandUsers Plain;
+    for (std::size_t At = 0; At < Fixture->Image.size(); At += UserRecordSize) {
+        auto Record = std::make_unique<TUserRecord>();
+        std::memcpy(Record.get(), Fixture->Image.data() + At, UserRecordSize);
+        OemToAnsiRecord(*Record);
+        Plain.Add(Record);
+    }
+    if (Loaded.Count() != Plain.Count())
+        return false;
+    for (std::int16_t I = 0; I < Loaded.Count(); ++I)
+        if (std::memcmp(Loaded.Get(I), Plain.Get(I), UserRecordSize) != 0)
+            return false;
+    return true;
+}
 
 // A plain reader needs memory for what it reads, as the loader does: a fresh buffer a read.
 void BM_PlainRead(benchmark::State &State)
@@ -124,18 +149,23 @@ BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeRounds(argc, argv))
         return 1;
     SelectCodePages(SystemCodePages());
     SetMessageHook([](const std::string &Text) { std::fprintf(stderr, "%s\n", Text.c_str()); });
     TFixture Instance;
     Fixture = &Instance;
 
+    if (!LoadGivesThePlainRecords()) {
+        std::fprintf(stderr, "LoadFromFile does not give the records of a plain load\n");
+        return 1;
+    }
+
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
-    std::printf("\n%d users, %zu bytes\n", UserCount, Instance.Image.size());
-    Reporter.PrintRatio("LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 2);
+    std::printf("\n%d users, %zu bytes; the loaded records are those of a plain load\n", UserCount,
+                Instance.Image.size());
+    Reporter.PrintRatio("LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 1.5);
     Reporter.PrintRatio("LoadFromFile / plain read, warm buffer", "BM_LoadFromFile",
                         "BM_PlainReadWarm");
     Reporter.PrintRatio("SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);

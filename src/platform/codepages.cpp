@@ -102,24 +102,6 @@ void AppendUtf8(std::string &Out, char16_t C)
     Out.append(Bytes, static_cast<std::size_t>(Length));
 }
 
-// Both tables leave ASCII as it is, and most texts are ASCII: eight bytes without a high bit
-// are passed over at once.
-template<class TTable> void TranslateHighBytes(const TTable &Table, char *Data, std::size_t Size)
-{
-    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
-    std::size_t I = 0;
-    for (; I + 8 <= Size; I += 8) {
-        std::uint64_t Word;
-        std::memcpy(&Word, Data + I, sizeof Word);
-        if ((Word & HighBits) == 0)
-            continue;
-        for (std::size_t J = I; J < I + 8; ++J)
-            Data[J] = static_cast<char>(Table[static_cast<unsigned char>(Data[J])]);
-    }
-    for (; I < Size; ++I)
-        Data[I] = static_cast<char>(Table[static_cast<unsigned char>(Data[I])]);
-}
-
 } // namespace
 
 TCodePagePair CodePagesForLocale(std::string_view LocaleName)
@@ -194,12 +176,22 @@ unsigned char AnsiToOemChar(unsigned char C)
 
 void OemToAnsiBuffer(char *Data, std::size_t Size)
 {
-    TranslateHighBytes(Active().OemToAnsi, Data, Size);
+    TranslateBytes(Active().OemToAnsi.data(), Data, Size);
 }
 
 void AnsiToOemBuffer(char *Data, std::size_t Size)
 {
-    TranslateHighBytes(Active().AnsiToOem, Data, Size);
+    TranslateBytes(Active().AnsiToOem.data(), Data, Size);
+}
+
+const unsigned char *OemToAnsiTable()
+{
+    return Active().OemToAnsi.data();
+}
+
+const unsigned char *AnsiToOemTable()
+{
+    return Active().AnsiToOem.data();
 }
 
 char16_t AnsiToUnicode(unsigned char C)

@@ -2,7 +2,10 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,29 @@ unsigned char OemToAnsiChar(unsigned char C);
 unsigned char AnsiToOemChar(unsigned char C);
 void OemToAnsiBuffer(char *Data, std::size_t Size);
 void AnsiToOemBuffer(char *Data, std::size_t Size);
+// The two tables at once (256 entries each), for loops over many records: fetched once, they
+// spare a lookup of the active pair per field. Valid until the pair changes.
+const unsigned char *OemToAnsiTable();
+const unsigned char *AnsiToOemTable();
+
+// Maps every byte of Data through Table. Both tables leave ASCII as it is and most texts are
+// ASCII, so only the bytes with the high bit set are looked up, eight bytes tested at once.
+inline void TranslateBytes(const unsigned char *Table, char *Data, std::size_t Size)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    std::size_t I = 0;
+    for (; I + 8 <= Size; I += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Data + I, sizeof Word);
+        for (std::uint64_t High = Word & HighBits; High != 0; High &= High - 1) {
+            char &C = Data[I + static_cast<std::size_t>(std::countr_zero(High)) / 8];
+            C = static_cast<char>(Table[static_cast<unsigned char>(C)]);
+        }
+    }
+    for (; I < Size; ++I)
+        if (Data[I] & 0x80)
+            Data[I] = static_cast<char>(Table[static_cast<unsigned char>(Data[I])]);
+}
 
 // ANSI bytes to and from Unicode, for drawing and for typed text. A character the ANSI page
 // lacks becomes '?'.

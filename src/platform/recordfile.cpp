@@ -45,7 +45,6 @@ TRecordFile::TRecordFile(const std::string &Path)
         ThrowErrno(Error);
     }
     Size_ = Info.st_size;
-    Buffer_.resize(BufferSize);
 }
 
 TRecordFile::~TRecordFile()
@@ -60,6 +59,8 @@ bool TRecordFile::ReadRecord(void *Buffer, std::size_t Size)
     std::size_t Done = 0;
     while (Done < Size) {
         if (BufferPos_ == BufferEnd_) {
+            if (Buffer_.empty())
+                Buffer_.resize(BufferSize);
             ssize_t Got;
             do
                 Got = read(Fd_, Buffer_.data(), Buffer_.size());
@@ -81,4 +82,28 @@ bool TRecordFile::ReadRecord(void *Buffer, std::size_t Size)
     if (Done == 0)
         return false;
     throw EInOutError("Read beyond end of file");
+}
+
+std::size_t TRecordFile::ReadRecords(void *Buffer, std::size_t Size, std::size_t Count)
+{
+    auto *Out = static_cast<char *>(Buffer);
+    const std::size_t Wanted = Size * Count;
+    // Bytes ReadRecord has buffered come first; the rest goes past the buffer.
+    std::size_t Done = std::min(Wanted, BufferEnd_ - BufferPos_);
+    if (Done > 0)
+        std::memcpy(Out, Buffer_.data() + BufferPos_, Done);
+    BufferPos_ += Done;
+    while (Done < Wanted) {
+        const ssize_t Got = read(Fd_, Out + Done, Wanted - Done);
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got < 0)
+            ThrowErrno(errno);
+        if (Got == 0)
+            break;
+        Done += static_cast<std::size_t>(Got);
+    }
+    if (Size > 0 && Done % Size != 0)
+        throw EInOutError("Read beyond end of file");
+    return Size > 0 ? Done / Size : 0;
 }

@@ -22,6 +22,10 @@ public:
     // Reads the next Size bytes into Buffer. False at the end of the file; EInOutError when
     // fewer than Size bytes are left or the read fails.
     bool ReadRecord(void *Buffer, std::size_t Size);
+    // Reads up to Count records of Size bytes straight into Buffer (Count * Size bytes) and
+    // answers how many it read: fewer than Count only at the end of the file. EInOutError when
+    // the file ends inside a record or the read fails.
+    std::size_t ReadRecords(void *Buffer, std::size_t Size, std::size_t Count);
 
 private:
     int Fd_ = -1;

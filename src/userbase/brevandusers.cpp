@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "userbase/brevandusers.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/recordfile.h"
@@ -11,6 +13,10 @@ namespace {
 
 // The storage grows by 16 entries beyond 16 and may not pass StorageLimit: 16,368 users.
 constexpr std::int64_t MostUsers = TUsers::StorageLimit / 16 * 16;
+
+// Records converted and checked at a time, so that each is still in the processor's cache
+// from its conversion when its name is hashed.
+constexpr std::size_t GroupRecords = 16;
 
 } // namespace
 
@@ -27,17 +33,24 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
         // otherwise be read to its end.
         if (File.Size() % UserRecordSize != 0 || File.Size() / UserRecordSize > MostUsers)
             throw EInOutError("Not a user base");
+        const auto Expected
+            = static_cast<std::size_t>(std::max<std::int64_t>(File.Size() / UserRecordSize, 1));
         TUserNameIndex Index;
-        Index.Reserve(static_cast<std::size_t>(
-            std::min<std::int64_t>(File.Size() / UserRecordSize, StorageLimit)));
-        for (;;) {
-            // Every byte is read into the record, so it need not be zeroed first.
-            std::unique_ptr<TUserRecord> Record(new TUserRecord);
-            if (!File.ReadRecord(Record.get(), UserRecordSize))
+        Index.Reserve(Expected);
+        // The file is read straight into blocks of records that the list keeps: every byte is
+        // copied once, and a base takes one allocation. A file that grew since its size was
+        // taken goes on in smaller blocks; a refused duplicate stays unused in its block.
+        for (std::size_t Wanted = Expected;; Wanted = 256) {
+            TUserRecord *Records
+                = AdoptBlock(std::make_unique_for_overwrite<TUserRecord[]>(Wanted));
+            const std::size_t Got = File.ReadRecords(Records, UserRecordSize, Wanted);
+            for (std::size_t Start = 0; Start < Got; Start += GroupRecords) {
+                const std::size_t Group = std::min(GroupRecords, Got - Start);
+                OemToAnsiRecords(Records + Start, Group);
+                AddIndexed(Records + Start, Group, Index); // the first user of a name wins
+            }
+            if (Got < Wanted)
                 break;
-            OemToAnsiRecord(*Record);
-            // The first user of a name wins; a refused record is released here.
-            AddIndexed(Record, Index);
         }
     } catch (...) {
         // Missing or unreadable file, a short tail, the storage limit, memory: all alike.
@@ -51,12 +64,12 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
 void TBrevandUsers::SaveToFile(const std::string &FileName)
 {
     std::string Image(static_cast<std::size_t>(Count()) * UserRecordSize, '\0');
-    TUserRecord Scratch;
+    // Each record is copied into the image and converted there; the list is not changed.
     for (std::int16_t I = 0; I < Count(); ++I) {
-        std::memcpy(&Scratch, Get(I), UserRecordSize);
-        AnsiToOemRecord(Scratch);
-        std::memcpy(Image.data() + static_cast<std::size_t>(I) * UserRecordSize, &Scratch,
-                    UserRecordSize);
+        auto *Copy = reinterpret_cast<TUserRecord *>(
+            Image.data() + static_cast<std::size_t>(I) * UserRecordSize);
+        std::memcpy(Copy, Get(I), UserRecordSize);
+        AnsiToOemRecord(*Copy);
     }
     ReplaceFileContents(FileName, Image);
 }

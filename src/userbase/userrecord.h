@@ -134,6 +134,8 @@ void AnsiToOemField(void *Field, std::size_t Capacity);
 // treat them: Name, Location, Password, Comment, Organization, Alias.
 void OemToAnsiRecord(TUserRecord &Record);
 void AnsiToOemRecord(TUserRecord &Record);
+// OemToAnsiRecord of Count records in a row, under one fetch of the conversion table.
+void OemToAnsiRecords(TUserRecord *Records, std::size_t Count);
 
 // The defaults of a new user: all bytes zero, Lang "ENGLISH", LastDate and FirstDate today,
 // BirthDate 9 May 1977, More and HotKeys on, Protocol 7, Lines 24, Security 1, Emulation 0.

@@ -8,6 +8,11 @@
 #include "platform/errors.h"
 #include "userbase/qsort.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 namespace {
 
 int GrowthStep(int Capacity)
@@ -36,45 +41,122 @@ bool SameUpperCase(std::string_view A, std::string_view B, const unsigned char *
     return true;
 }
 
+// The mask of a word's first Count bytes, Count at most 8, without a branch.
+std::uint64_t FirstBytes(std::size_t Count)
+{
+    static constexpr std::uint64_t Masks[9] = {0,
+                                               0xFFull,
+                                               0xFFFFull,
+                                               0xFFFFFFull,
+                                               0xFFFFFFFFull,
+                                               0xFFFFFFFFFFull,
+                                               0xFFFFFFFFFFFFull,
+                                               0xFFFFFFFFFFFFFFull,
+                                               ~0ull};
+    return Masks[std::min<std::size_t>(Count, 8)];
+}
+
 } // namespace
 
 TUserNameIndex::TUserNameIndex()
     : Upper_(AnsiUpperTable())
-{ }
+{
+    for (int C = 0; C < 0x80; ++C)
+        if (Upper_[C] != (C >= 'a' && C <= 'z' ? C - 'a' + 'A' : C))
+            AsciiUpper_ = false;
+}
 
 std::uint64_t TUserNameIndex::HashOf(const TUserRecord &Record) const
 {
-    std::uint64_t Hash = 14695981039346656037ull; // FNV-1a
-    for (const char C : TUsers::ComparedName(Record))
-        Hash = (Hash ^ Upper_[static_cast<unsigned char>(C)]) * 1099511628211ull;
-    Hash ^= Hash >> 32; // the slot comes from the low bits, the tag from the high ones
-    return Hash * 0x9E3779B97F4A7C15ull;
+    // Forty bytes from the name's first character: its 36 and four of the next field, inside
+    // the record. Lengths vary from name to name, so the work is the same for every name and
+    // almost without branches: a branch on the length would be mispredicted at every record.
+    constexpr std::size_t Words = 5;
+    static_assert(offsetof(TUserRecord, Name) + 1 + 8 * Words <= UserRecordSize);
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    std::uint64_t W[Words];
+    std::memcpy(W, Record.Name.Chars, sizeof W);
+
+    // The compared name ends at its length or at a character 0: the first zero byte once the
+    // bytes past the length are cleared.
+    const std::size_t Length = Record.Name.Size();
+    std::size_t N = 8 * Words;
+    for (std::size_t K = Words; K-- > 0;) {
+        W[K] &= FirstBytes(Length - std::min(Length, 8 * K));
+        const std::uint64_t Zeros = (W[K] - Ones) & ~W[K] & HighBits; // exact up to the first
+        N = Zeros != 0 ? 8 * K + static_cast<std::size_t>(std::countr_zero(Zeros)) / 8 : N;
+    }
+    std::uint64_t High = 0;
+    for (std::size_t K = 0; K < Words; ++K) {
+        W[K] &= FirstBytes(N - std::min(N, 8 * K));
+        High |= W[K] & HighBits;
+    }
+
+    // Upper case: ASCII letters a word at a time, other characters through the table.
+    if (High == 0 && AsciiUpper_) {
+        for (std::uint64_t &Word : W) {
+            const std::uint64_t FromA = Word + 0x1F1F1F1F1F1F1F1Full; // high bit: 'a' or above
+            const std::uint64_t PastZ = Word + 0x0505050505050505ull; // high bit: above 'z'
+            Word ^= (FromA & ~PastZ & HighBits) >> 2;
+        }
+    } else {
+        unsigned char Bytes[sizeof W];
+        std::memcpy(Bytes, W, sizeof W);
+        for (std::size_t I = 0; I < N; ++I)
+            Bytes[I] = Upper_[Bytes[I]];
+        std::memcpy(W, Bytes, sizeof W);
+    }
+
+    // Independent products, so that the words need not wait for one another.
+    std::uint64_t Hash = N * 0x9E3779B97F4A7C15ull + W[0] * 0xBF58476D1CE4E5B9ull
+        + W[1] * 0x94D049BB133111EBull + W[2] * 0xD6E8FEB86659FD93ull + W[3] * 0xA0761D6478BD642Full
+        + W[4] * 0xE7037ED1A0B428DBull;
+    Hash ^= Hash >> 31;
+    Hash *= 0x8EBC6AF09C88C6E3ull;
+    return Hash ^ (Hash >> 32); // the slot comes from the low bits, the tag from the high ones
 }
 
-bool TUserNameIndex::Contains(const TUserRecord &Record, std::uint64_t Hash) const
+void TUserNameIndex::Prefetch(std::uint64_t Hash) const
 {
+    if (!Slots_.empty())
+        __builtin_prefetch(&Slots_[Hash & (Slots_.size() - 1)]);
+}
+
+TUserNameIndex::TPlace TUserNameIndex::Find(const TUserRecord &Record) const
+{
+    return Find(Record, HashOf(Record));
+}
+
+TUserNameIndex::TPlace TUserNameIndex::Find(const TUserRecord &Record, std::uint64_t Hash) const
+{
+    TPlace Place {Hash, 0, false};
     if (Slots_.empty())
-        return false;
-    const std::string_view Name = TUsers::ComparedName(Record);
+        return Place;
     const auto Tag = static_cast<std::uint32_t>(Hash >> 32);
     const std::size_t Mask = Slots_.size() - 1;
-    for (std::size_t I = Hash & Mask; Slots_[I].Entry != 0; I = (I + 1) & Mask) {
+    std::size_t I = Hash & Mask;
+    for (; Slots_[I].Entry != 0; I = (I + 1) & Mask) {
         if (Slots_[I].Tag != Tag)
             continue;
+        const std::string_view Name = TUsers::ComparedName(Record);
         const std::string_view Present = TUsers::ComparedName(*Records_[Slots_[I].Entry - 1]);
-        if (SameUpperCase(Present, Name, Upper_) && AnsiCompareText(Present, Name) == 0)
-            return true;
+        if (SameUpperCase(Present, Name, Upper_) && AnsiCompareText(Present, Name) == 0) {
+            Place.Found = true;
+            break;
+        }
     }
-    return false;
+    Place.Slot = I;
+    return Place;
 }
 
-void TUserNameIndex::Place(std::uint64_t Hash, std::uint32_t Entry)
+std::size_t TUserNameIndex::FreeSlot(std::uint64_t Hash) const
 {
     const std::size_t Mask = Slots_.size() - 1;
     std::size_t I = Hash & Mask;
     while (Slots_[I].Entry != 0)
         I = (I + 1) & Mask;
-    Slots_[I] = {static_cast<std::uint32_t>(Hash >> 32), Entry};
+    return I;
 }
 
 void TUserNameIndex::Reserve(std::size_t Count)
@@ -88,15 +170,22 @@ void TUserNameIndex::Reserve(std::size_t Count)
     Hashes_.reserve(Count);
     Slots_.assign(Size, TSlot {});
     for (std::size_t I = 0; I < Records_.size(); ++I)
-        Place(Hashes_[I], static_cast<std::uint32_t>(I + 1));
+        Slots_[FreeSlot(Hashes_[I])]
+            = {static_cast<std::uint32_t>(Hashes_[I] >> 32), static_cast<std::uint32_t>(I + 1)};
 }
 
-void TUserNameIndex::Insert(const TUserRecord &Record, std::uint64_t Hash)
+void TUserNameIndex::Insert(const TUserRecord &Record, const TPlace &Place)
 {
-    Reserve(Records_.size() + 1);
+    std::size_t Slot = Place.Slot;
+    if (2 * (Records_.size() + 1) > Slots_.size()) {
+        // Doubling keeps a reader that did not know its count linear.
+        Reserve(std::max<std::size_t>(2 * Records_.size(), Records_.size() + 1));
+        Slot = FreeSlot(Place.Hash);
+    }
     Records_.push_back(&Record);
-    Hashes_.push_back(Hash);
-    Place(Hash, static_cast<std::uint32_t>(Records_.size()));
+    Hashes_.push_back(Place.Hash);
+    Slots_[Slot] = {static_cast<std::uint32_t>(Place.Hash >> 32),
+                    static_cast<std::uint32_t>(Records_.size())};
 }
 
 TUsers::~TUsers()
@@ -175,18 +264,17 @@ int TUsers::CapacityFor(int NewCount) const
     return Capacity;
 }
 
-void TUsers::Append(std::unique_ptr<TUserRecord> &Record)
+void TUsers::Append(TUserRecord *Record, bool Owned)
 {
     const int Capacity = CapacityFor(Count() + 1);
     // The vector grows on its own schedule; Capacity_ only models the old storage and its limit.
-    Serials_.push_back(LastSerial_ + 1);
-    try {
-        Items_.push_back(std::move(Record));
-    } catch (...) {
-        Serials_.pop_back();
-        throw;
-    }
-    ++LastSerial_;
+    if (Items_.size() == Items_.capacity())
+        Items_.reserve(std::max<std::size_t>(16, 2 * Items_.size()));
+    if (Serials_.size() == Serials_.capacity())
+        Serials_.reserve(std::max<std::size_t>(16, 2 * Serials_.size()));
+    // Neither can throw with the room reserved.
+    Items_.emplace_back(Record, TRelease {Owned});
+    Serials_.push_back(++LastSerial_);
     Capacity_ = Capacity;
 }
 
@@ -194,19 +282,47 @@ bool TUsers::Add(std::unique_ptr<TUserRecord> &Record)
 {
     if (NameExists(Record->Name.View()))
         return false;
-    Append(Record);
+    Append(Record.get(), true);
+    Record.release();
     return true;
 }
 
 bool TUsers::AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &Index)
 {
-    const std::uint64_t Hash = Index.HashOf(*Record);
-    if (Index.Contains(*Record, Hash))
+    const TUserNameIndex::TPlace Place = Index.Find(*Record);
+    if (Place.Found)
         return false;
-    const TUserRecord &Added = *Record;
-    Append(Record);
-    Index.Insert(Added, Hash);
+    Append(Record.get(), true);
+    Index.Insert(*Record.release(), Place);
     return true;
+}
+
+void TUsers::AddIndexed(TUserRecord *Records, std::size_t Count, TUserNameIndex &Index)
+{
+    // The hashes of a few records first, with their slots fetched ahead: the slot table is
+    // out of the cache by the time a record's turn comes.
+    constexpr std::size_t Ahead = 16;
+    std::uint64_t Hashes[Ahead];
+    for (std::size_t Start = 0; Start < Count; Start += Ahead) {
+        const std::size_t End = std::min(Count, Start + Ahead);
+        for (std::size_t I = Start; I < End; ++I) {
+            Hashes[I - Start] = Index.HashOf(Records[I]);
+            Index.Prefetch(Hashes[I - Start]);
+        }
+        for (std::size_t I = Start; I < End; ++I) {
+            const TUserNameIndex::TPlace Place = Index.Find(Records[I], Hashes[I - Start]);
+            if (Place.Found)
+                continue;
+            Append(&Records[I], false);
+            Index.Insert(Records[I], Place);
+        }
+    }
+}
+
+TUserRecord *TUsers::AdoptBlock(std::unique_ptr<TUserRecord[]> Block)
+{
+    Blocks_.push_back(std::move(Block));
+    return Blocks_.back().get();
 }
 
 std::int16_t TUsers::Remove(TUserRecord *Record)
@@ -222,6 +338,7 @@ std::int16_t TUsers::Remove(TUserRecord *Record)
 void TUsers::Clear()
 {
     Items_.clear();
+    Blocks_.clear();
     // LastSerial_ goes on counting: a handle from before never names a later record.
     Serials_.clear();
     Capacity_ = 0;
@@ -230,9 +347,16 @@ void TUsers::Clear()
 void TUsers::AssignFrom(const TUsers &Source)
 {
     Clear();
+    if (Source.Items_.empty())
+        return;
+    // One block for all the copies.
+    TUserRecord *Copies
+        = AdoptBlock(std::make_unique_for_overwrite<TUserRecord[]>(Source.Items_.size()));
+    Items_.reserve(Source.Items_.size());
+    Serials_.reserve(Source.Items_.size());
     for (const auto &Item : Source.Items_) {
-        auto Copy = std::make_unique<TUserRecord>(*Item);
-        Append(Copy);
+        std::memcpy(Copies, Item.get(), UserRecordSize);
+        Append(Copies++, false);
     }
 }
 
@@ -244,10 +368,13 @@ void TUsers::TakeAllFrom(TUsers &Source)
     const int Capacity = CapacityFor(Count() + Source.Count());
     Items_.reserve(Items_.size() + Source.Items_.size());
     Serials_.reserve(Items_.size() + Source.Items_.size());
+    Blocks_.reserve(Blocks_.size() + Source.Blocks_.size());
     for (auto &Item : Source.Items_) {
         Items_.push_back(std::move(Item));
         Serials_.push_back(++LastSerial_);
     }
+    for (auto &Block : Source.Blocks_)
+        Blocks_.push_back(std::move(Block));
     Capacity_ = Capacity;
     Source.Clear();
 }

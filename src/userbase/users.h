@@ -31,12 +31,24 @@ using TFieldCompare = std::int16_t (*)(const unsigned char *A, const unsigned ch
 class TUserNameIndex
 {
 public:
+    // Where Record's name is or would go; valid until the next Insert.
+    struct TPlace
+    {
+        std::uint64_t Hash = 0;
+        std::size_t Slot = 0;
+        bool Found = false; // a record of the index has that name without regard to case
+    };
+
     TUserNameIndex();
-    // The hash of Record's name, computed once for Contains and Insert.
+    // The same for names equal without regard to case.
     std::uint64_t HashOf(const TUserRecord &Record) const;
-    // Some record of the index has a name equal to Record's without regard to case.
-    bool Contains(const TUserRecord &Record, std::uint64_t Hash) const;
-    void Insert(const TUserRecord &Record, std::uint64_t Hash);
+    // Asks the processor for the slot of Hash, for a Find a little later.
+    void Prefetch(std::uint64_t Hash) const;
+    TPlace Find(const TUserRecord &Record) const;
+    TPlace Find(const TUserRecord &Record, std::uint64_t Hash) const;
+    // Enters Record, whose name Find did not find, at Place.
+    void Insert(const TUserRecord &Record, const TPlace &Place);
+    // Room for Count records, so that a reader that knows its count sizes the table once.
     void Reserve(std::size_t Count);
 
 private:
@@ -46,9 +58,10 @@ private:
         std::uint32_t Tag = 0; // high half of the hash
         std::uint32_t Entry = 0; // 1 + the position in Records_; 0 for a free slot
     };
-    void Place(std::uint64_t Hash, std::uint32_t Entry);
+    std::size_t FreeSlot(std::uint64_t Hash) const;
 
     const unsigned char *Upper_; // the active code pages' upper-case table
+    bool AsciiUpper_ = true; // it raises a..z and leaves the rest of ASCII alone
     std::vector<const TUserRecord *> Records_;
     std::vector<std::uint64_t> Hashes_; // of Records_, for growing the table
     std::vector<TSlot> Slots_; // open addressing; a power of two, at most half full
@@ -134,15 +147,36 @@ protected:
     // Add for readers: the name is checked against Index, which must hold exactly the records
     // of this list, and an accepted record is entered there.
     bool AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &Index);
+    // The same for Count records in a row of a block this list holds (AdoptBlock), in their
+    // order; a refused record just stays unused in its block.
+    void AddIndexed(TUserRecord *Records, std::size_t Count, TUserNameIndex &Index);
+    // Takes over a block of records that readers fill at once: one allocation for a whole
+    // base instead of one per user. Its records are released with the block, when the list
+    // is cleared or destroyed; a removed one is out of the list at once.
+    TUserRecord *AdoptBlock(std::unique_ptr<TUserRecord[]> Block);
 
 private:
+    // An item owns its record alone, or only points into one of Blocks_.
+    struct TRelease
+    {
+        bool Owned = true;
+        void operator()(TUserRecord *Record) const
+        {
+            if (Owned)
+                delete Record;
+        }
+    };
+    using TItem = std::unique_ptr<TUserRecord, TRelease>;
+
     // Appends without the name check; EListError beyond StorageLimit, the list then unchanged.
-    void Append(std::unique_ptr<TUserRecord> &Record);
+    // An owned record is taken from the caller only once the append cannot fail.
+    void Append(TUserRecord *Record, bool Owned);
     // The capacity once the storage has grown, step by step, to hold NewCount records;
     // EListError when it would pass StorageLimit.
     int CapacityFor(int NewCount) const;
 
-    std::vector<std::unique_ptr<TUserRecord>> Items_;
+    std::vector<TItem> Items_;
+    std::vector<std::unique_ptr<TUserRecord[]>> Blocks_;
     // The serial of each item. Records only ever join at the end and never move otherwise, so
     // the serials rise along the list and a handle is found by a binary search.
     std::vector<std::uint32_t> Serials_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -58,6 +59,52 @@ TEST(RecordFile, ShortTailIsAReadError)
         EXPECT_TRUE(File.ReadRecord(Buffer, RecordSize));
         try {
             File.ReadRecord(Buffer, RecordSize);
+            ADD_FAILURE() << "no failure";
+        } catch (const EInOutError &E) {
+            EXPECT_STREQ(E.what(), "Read beyond end of file");
+        }
+    }
+}
+
+TEST(RecordFile, ReadsManyRecordsAtOnce)
+{
+    TTempDir Dir;
+    const struct
+    {
+        const char *Case;
+        int Count; // in the file
+        int First; // read one by one before
+        std::size_t Tail;
+        std::vector<std::size_t> Got; // by each ReadRecords of 100
+    } Cases[] = {
+        {"fewer than asked", 30, 0, 0, {30, 0}},
+        {"exactly as many", 100, 0, 0, {100, 0}},
+        {"more than asked", 250, 0, 0, {100, 100, 50, 0}},
+        {"after single records", 250, 3, 0, {100, 100, 47, 0}},
+        {"an empty file", 0, 0, 0, {0, 0}},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        WriteFileBytes(Dir.File("users.brv"), Records(Case.Count, Case.Tail));
+        TRecordFile File(Dir.File("users.brv"));
+        std::string Buffer(100 * RecordSize, '\0');
+        for (int I = 0; I < Case.First; ++I)
+            ASSERT_TRUE(File.ReadRecord(Buffer.data(), RecordSize));
+        int Next = Case.First;
+        for (const std::size_t Expected : Case.Got) {
+            ASSERT_EQ(File.ReadRecords(Buffer.data(), RecordSize, 100), Expected);
+            for (std::size_t I = 0; I < Expected; ++I, ++Next)
+                ASSERT_EQ(Buffer.substr(I * RecordSize, RecordSize),
+                          std::string(RecordSize, static_cast<char>('A' + Next % 26)));
+        }
+    }
+    for (const int Count : {2, 150}) {
+        SCOPED_TRACE(Count);
+        WriteFileBytes(Dir.File("users.brv"), Records(Count, 1));
+        TRecordFile File(Dir.File("users.brv"));
+        std::string Buffer(200 * RecordSize, '\0');
+        try {
+            File.ReadRecords(Buffer.data(), RecordSize, 200);
             ADD_FAILURE() << "no failure";
         } catch (const EInOutError &E) {
             EXPECT_STREQ(E.what(), "Read beyond end of file");

@@ -186,6 +186,14 @@ TEST_F(BrevandUsersTest, TheFirstUserOfANameWins)
         {"Cyrillic", {OemIVAN, "Someone", OemIvan, "SOMEONE"}, {0, 1}},
         {"a character 0 ends a name", {std::string("Ann\0x", 5), "ANN"}, {0}},
         {"distinct", {"Ann", "Anna", "Ann "}, {0, 1, 2}},
+        {"the ends of a..z and their neighbours",
+         {"a", "A", "z", "Z", "{", "[", "`", "@"},
+         {0, 2, 4, 5, 6, 7}},
+        {"longer than eight characters",
+         {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+          "abcdefghijklmnopqrstuvwxyZ0"},
+         {0, 2}},
+        {"Cyrillic after Latin", {"Ivan " + OemIvan, "IVAN " + OemIVAN}, {0}},
     };
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Case);
@@ -207,6 +215,39 @@ TEST_F(BrevandUsersTest, TheFirstUserOfANameWins)
             Expected += Records[I];
         EXPECT_EQ(ReadFileBytes(Path), Expected);
     }
+}
+
+TEST_F(BrevandUsersTest, LoadedUsersAreOwnedLikeAddedOnes)
+{
+    // A loaded base lies in one block of records: removing, adding, copying and moving its
+    // users must work as for users added one by one.
+    std::string File;
+    for (const char *Text : {"First", "Second", "Third"})
+        File += RecordBytes(Text);
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, File);
+    Users.LoadFromFile(Path, Document);
+    ExpectLoaded(Path);
+    ASSERT_EQ(Users.Count(), 3);
+    TUserRecord *Third = Users.Get(2);
+
+    EXPECT_EQ(Users.Remove(Users.Get(1)), 1);
+    AddUser("Fourth");
+    EXPECT_EQ(Users.Get(1), Third);
+    TBrevandUsers Copy;
+    Copy.AssignFrom(Users);
+    Copy.Get(0)->Name.Assign("Changed");
+    EXPECT_EQ(Users.Get(0)->Name.View(), "First");
+
+    TBrevandUsers Target;
+    Target.TakeAllFrom(Users);
+    EXPECT_EQ(Users.Count(), 0);
+    ASSERT_EQ(Target.Count(), 3);
+    EXPECT_EQ(Target.Get(1), Third);
+    EXPECT_EQ(Target.Get(2)->Name.View(), "Fourth");
+    EXPECT_EQ(Target.Remove(Third), 1);
+    Users.LoadFromFile(Path, Document); // into the emptied list again
+    EXPECT_EQ(RecordsOf(Users), File);
 }
 
 TEST_F(BrevandUsersTest, AnEmptyFileIsAnEmptyBase)

@@ -5,6 +5,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "platform/codepages.h"
 #include "userbase/dates.h"
@@ -110,6 +111,44 @@ TEST_F(UserRecordTest, RecordConversionCoversExactlyTheSixFields)
                     << "byte " << I;
             }
         }
+    }
+}
+
+TEST_F(UserRecordTest, RecordConversionIsTheFieldConversionOfTheSixFields)
+{
+    // Records with ASCII and OEM characters in texts, slack and other fields, and lengths from
+    // 0 to above the capacity: converting a run of whole records must give exactly the bytes of
+    // the six field conversions.
+    std::uint32_t Random = 12345;
+    const auto Next = [&] { return Random = Random * 1103515245u + 12345u, Random >> 16; };
+    constexpr int Count = 200;
+    std::vector<TUserRecord> Records(Count);
+    std::vector<TUserRecord> Expected(Count);
+    for (int R = 0; R < Count; ++R) {
+        auto *Bytes = reinterpret_cast<unsigned char *>(&Records[R]);
+        const int HighPercent = R % 4 == 0 ? 0 : R % 4 == 1 ? 2 : 30;
+        for (std::size_t I = 0; I < UserRecordSize; ++I)
+            Bytes[I] = static_cast<unsigned char>(Next() % 100 < static_cast<unsigned>(HighPercent)
+                                                      ? 0x80 + Next() % 0x80
+                                                      : 0x20 + Next() % 0x5F);
+        for (const TFieldPlace &Field : ConvertedFields)
+            Bytes[Field.Offset] = static_cast<unsigned char>(Next() % (Field.Capacity + 4));
+        Expected[R] = Records[R];
+        for (const TFieldPlace &Field : ConvertedFields)
+            OemToAnsiField(reinterpret_cast<unsigned char *>(&Expected[R]) + Field.Offset,
+                           Field.Capacity);
+    }
+    OemToAnsiRecords(Records.data(), Records.size());
+    for (int R = 0; R < Count; ++R)
+        ASSERT_EQ(std::memcmp(&Records[R], &Expected[R], UserRecordSize), 0) << "record " << R;
+
+    for (int R = 0; R < Count; ++R) {
+        TUserRecord Plain = Records[R];
+        for (const TFieldPlace &Field : ConvertedFields)
+            AnsiToOemField(reinterpret_cast<unsigned char *>(&Plain) + Field.Offset,
+                           Field.Capacity);
+        AnsiToOemRecord(Records[R]);
+        ASSERT_EQ(std::memcmp(&Records[R], &Plain, UserRecordSize), 0) << "record " << R;
     }
 }
 
