@@ -5,6 +5,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QScopeGuard>
 #include <cstring>
 
 #include "mainwindow/clipboardmanager.h"
@@ -55,8 +56,11 @@ void TMainForm::Cut1Click()
         throw ENurvelClipboard("The user could not be put on the clipboard");
     auto Copy = std::make_unique<TUserRecord>(*User);
     const std::int16_t Before = Users.Count();
-    if (Ui_->RemoveButton->isEnabled())
+    if (Ui_->RemoveButton->isEnabled()) {
+        Cutting_ = true;
+        const auto Done = qScopeGuard([this] { Cutting_ = false; });
         RemoveButtonClick();
+    }
     if (Users.Count() < Before)
         CutUser_ = std::move(Copy);
 }
@@ -84,6 +88,8 @@ void TMainForm::Paste1Click()
     // The cut user is in a base again.
     if (CutUser_ && std::memcmp(CutUser_.get(), User, sizeof(TUserRecord)) == 0)
         CutUser_.reset();
+    const std::int16_t Index = Users.IndexOf(User);
+    RecordChange(TChange::Paste, Index, std::nullopt, *User, Users.HandleOf(Index));
     SetModified(true);
     FillGrid();
     FindUserRow(std::string(User->Name.View()), 1, false);

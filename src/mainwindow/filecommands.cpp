@@ -71,6 +71,7 @@ void TMainForm::New1Click()
     Document.CurrentFileName = TDocumentState::NoName;
     BaseWatch().Forget();
     Users.Clear();
+    ClearUndo(false);
     FillGrid();
     UpdateCaption();
 }
@@ -92,6 +93,7 @@ void TMainForm::OpenUserBase(const std::string &FileName)
     Document.CurrentFileName = FileName;
     Document.HasFileName = true;
     LoadUserBase(Document.CurrentFileName);
+    ClearUndo(true);
     try {
         FillGrid();
     } catch (...) {
@@ -246,6 +248,7 @@ void TMainForm::Readingtest1Click()
 {
     // The reader finds the file whatever the letter case of its name.
     ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
+    ClearUndo(!Document.Modified);
     try {
         FillGrid();
     } catch (...) {

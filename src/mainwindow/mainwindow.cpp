@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QUndoStack>
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/forms.h"
@@ -71,6 +72,7 @@ TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
     , PopupMenu1(nullptr)
     , Model_(new TUserGridModel(this))
     , FindDialog1_(new TFindDialog1(this))
+    , UndoStack_(new QUndoStack(this))
 {
     Ui_->setupUi(this);
     setWindowIcon(ProgramIcon());
@@ -103,6 +105,31 @@ TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
         if (Item->isSeparator())
             Item->setObjectName(SeparatorNumber++ == 0 ? QStringLiteral("N3")
                                                        : QStringLiteral("N1"));
+    for (QAction *Item : Ui_->Edit1->actions())
+        if (Item->isSeparator())
+            Item->setObjectName(QStringLiteral("N5"));
+
+    Ui_->Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    UpdateUndoItems();
+    // The keys of other desktop editors work beside the program's own, which the menus show.
+    const std::pair<QAction *, QList<QKeySequence>> UsualKeys[] = {
+        {Ui_->New1, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {Ui_->Open1, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {Ui_->Save1, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {Ui_->SaveAs1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {Ui_->Exit1, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {Ui_->Cut1, QKeySequence::keyBindings(QKeySequence::Cut)},
+        {Ui_->CopytoClipboard1, QKeySequence::keyBindings(QKeySequence::Copy)},
+        {Ui_->Paste1, QKeySequence::keyBindings(QKeySequence::Paste)},
+    };
+    for (const auto &[Item, Keys] : UsualKeys) {
+        QList<QKeySequence> All = Item->shortcuts();
+        for (const QKeySequence &Key : Keys)
+            if (!All.contains(Key))
+                All.append(Key);
+        Item->setShortcuts(All);
+    }
 
     // Enter is both the main keyboard's Return and the keypad's Enter; the menus show "Enter".
     for (QAction *ViewItem : {Ui_->View1, Ui_->View2})
@@ -143,6 +170,8 @@ void TMainForm::ConnectCommands()
         {Ui_->Cut1, &TMainForm::Cut1Click},
         {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},
         {Ui_->Paste1, &TMainForm::Paste1Click},
+        {Ui_->Undo1, &TMainForm::Undo1Click},
+        {Ui_->Redo1, &TMainForm::Redo1Click},
         {Ui_->Find1, &TMainForm::Find1Click},
         {Ui_->Search2, &TMainForm::Search2Click},
         {Ui_->Adduser1, &TMainForm::Adduser1Click},
@@ -174,6 +203,11 @@ void TMainForm::ConnectCommands()
     for (const auto &[Button, Handler] : Buttons)
         connect(Button, &QToolButton::clicked, this,
                 Command([this, Slot = Handler] { (this->*Slot)(); }));
+
+    for (auto Changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(UndoStack_, Changed, this, [this] { UpdateUndoItems(); });
+    for (auto Changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(UndoStack_, Changed, this, [this] { UpdateUndoItems(); });
 
     TUserGrid *StringGrid1 = Ui_->StringGrid1;
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -282,6 +316,7 @@ void TMainForm::FormClose()
 {
     FindDialog1_->close();
     Users.Clear();
+    ClearUndo(true);
     // The grid follows the emptied list.
     FillGrid();
 }
@@ -348,6 +383,9 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 void TMainForm::SetModified(bool Value)
 {
     Document.Modified = Value;
+    // The state that Save, Open and the start leave is the one undoing comes back to.
+    if (!Value)
+        UndoStack_->setClean();
     Ui_->Save1->setEnabled(Value);
     Ui_->SpeedButton2->setEnabled(Value);
 }

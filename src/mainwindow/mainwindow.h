@@ -23,6 +23,7 @@ class QKeyEvent;
 class QMenu;
 class QToolButton;
 class TBaseWatch;
+class QUndoStack;
 class TFindDialog1;
 class TUserGrid;
 class TUserGridModel;
@@ -87,6 +88,10 @@ public:
     TUserGrid *Grid() const;
     TUserGridModel *GridModel() const { return Model_; }
 
+    // The changes of the users since the base was opened, for Undo and Redo. The base is
+    // modified exactly while the stack is away from its clean index.
+    QUndoStack *UndoStack() const { return UndoStack_; }
+
 protected:
     void closeEvent(QCloseEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
@@ -134,6 +139,22 @@ private:
     void Paste1Click();
     void PasteButtonClick();
     void FindDialog1Find();
+
+    // Undo and redo of the user commands.
+    void Undo1Click();
+    void Redo1Click();
+    void UpdateUndoItems();
+    // Called by a command once it has changed the user at Index: Before and After are the
+    // whole records there, none where the user was not there; Handle is the user's.
+    enum class TChange { Add, Remove, Cut, Edit, Paste }; // in the order of their texts
+    void RecordChange(TChange Kind, std::int16_t Index, std::optional<TUserRecord> Before,
+                      std::optional<TUserRecord> After, TUserHandle Handle);
+    // The list was replaced (New, Open, the text file): its changes can no longer be undone.
+    // Saved: the base is its file as read, the state undoing would come back to.
+    void ClearUndo(bool Saved);
+    void ShowUndone(bool Undo);
+    // FillGrid after a user has left: the row number stays, limited to the new rows.
+    void ShowRowsAfterRemoval();
 
     // Grid events.
     void ListBox1Click();
@@ -191,6 +212,8 @@ private:
     bool Centred_ = false;
     TFindDialog1 *FindDialog1_;
     bool ContinueSearch_ = false;
+    QUndoStack *UndoStack_;
+    bool Cutting_ = false; // the Remove that Cut runs is recorded as a cut
     const QEvent *KeyInFlight_ = nullptr; // the key press FormKeyDown has seen, while it goes on
     std::string FilterNeedle_; // the filter's text, ANSI upper-cased; empty: no filter
     TUserFilterText FilterIndex_; // of the current fill's rows, once the filter needs it

@@ -43,6 +43,8 @@ void TMainForm::AddButtonClick()
         Prompts().Message(this, DuplicateUserEntered);
         return;
     }
+    const std::int16_t Index = Users.IndexOf(Added);
+    RecordChange(TChange::Add, Index, std::nullopt, *Added, Users.HandleOf(Index));
     SetModified(true);
     FillGrid();
     FindUserRow(std::string(Added->Name.View()), 1, false);
@@ -57,8 +59,17 @@ void TMainForm::RemoveButtonClick()
         = QStringLiteral("Remove user ") + AnsiToQString(User->Name.View()) + QStringLiteral("?");
     if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
         return;
+    const std::int16_t Index = Users.IndexOf(User);
+    const TUserHandle Handle = Users.HandleOf(Index);
+    const TUserRecord Removed = *User;
     Users.Remove(User);
+    RecordChange(Cutting_ ? TChange::Cut : TChange::Remove, Index, Removed, std::nullopt, Handle);
     SetModified(true);
+    ShowRowsAfterRemoval();
+}
+
+void TMainForm::ShowRowsAfterRemoval()
+{
     int Row = CurrentRow_;
     try {
         FillGrid();
@@ -94,7 +105,10 @@ void TMainForm::ListBox1DblClick()
         Prompts().Message(this, DuplicateUserEntered);
         return;
     }
+    const TUserRecord Before = *User;
     *User = Edited;
+    const std::int16_t Index = Users.IndexOf(User);
+    RecordChange(TChange::Edit, Index, Before, Edited, Users.HandleOf(Index));
     SetModified(true);
     FillGrid();
     FindUserRow(OldName, 1, false);

@@ -287,6 +287,35 @@ bool TUsers::Add(std::unique_ptr<TUserRecord> &Record)
     return true;
 }
 
+bool TUsers::Insert(std::int16_t Index, std::unique_ptr<TUserRecord> &Record, TUserHandle Former)
+{
+    if (Index < 0 || Index > Count())
+        throw EListError(ListIndexOutOfBounds);
+    if (NameExists(Record->Name.View()))
+        return false;
+    const auto At = static_cast<std::size_t>(Index);
+    const bool FormerFits = Former && Former.Serial <= LastSerial_
+        && (At == 0 || Serials_[At - 1] < Former.Serial)
+        && (At == Serials_.size() || Former.Serial < Serials_[At]);
+    const int Capacity = CapacityFor(Count() + 1);
+    if (Items_.size() == Items_.capacity())
+        Items_.reserve(std::max<std::size_t>(16, 2 * Items_.size()));
+    if (Serials_.size() == Serials_.capacity())
+        Serials_.reserve(std::max<std::size_t>(16, 2 * Serials_.size()));
+    // Neither insert can throw with the room reserved.
+    Items_.insert(Items_.begin() + Index, TItem(Record.release(), TRelease {true}));
+    if (FormerFits) {
+        Serials_.insert(Serials_.begin() + Index, Former.Serial);
+    } else {
+        // The serials must keep rising along the list.
+        Serials_.insert(Serials_.begin() + Index, 0);
+        for (std::size_t I = At; I < Serials_.size(); ++I)
+            Serials_[I] = ++LastSerial_;
+    }
+    Capacity_ = Capacity;
+    return true;
+}
+
 bool TUsers::AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &Index)
 {
     const TUserNameIndex::TPlace Place = Index.Find(*Record);

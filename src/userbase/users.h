@@ -108,6 +108,10 @@ public:
     // present: then the list is unchanged, Record stays with the caller and the result is
     // false. EListError when the storage would grow beyond StorageLimit.
     bool Add(std::unique_ptr<TUserRecord> &Record);
+    // Add at position Index (0 .. Count; EListError outside). Former, the handle the record had
+    // before it left this list, names it again where the handles' order allows (undoing a
+    // removal); otherwise the record and those after it get new handles.
+    bool Insert(std::int16_t Index, std::unique_ptr<TUserRecord> &Record, TUserHandle Former = {});
     // Takes the record out (by identity) and releases it; its old position, or -1.
     std::int16_t Remove(TUserRecord *Record);
     void Clear();
@@ -177,8 +181,8 @@ private:
 
     std::vector<TItem> Items_;
     std::vector<std::unique_ptr<TUserRecord[]>> Blocks_;
-    // The serial of each item. Records only ever join at the end and never move otherwise, so
-    // the serials rise along the list and a handle is found by a binary search.
+    // The serial of each item. The serials rise along the list (Insert keeps it so), and a
+    // handle is found by a binary search.
     std::vector<std::uint32_t> Serials_;
     std::uint32_t LastSerial_ = 0;
     int Capacity_ = 0;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -206,3 +208,19 @@ protected:
     QStringList Captions; // of every scripted dialog, in order
     std::unique_ptr<TMainForm> Form;
 };
+
+// Types Name over the name of the shown edit dialog and presses OK.
+inline TDialogScript TypeNameAndOk(QString Name)
+{
+    return [Name](QDialog &Box) {
+        if (auto *Tabs = Box.findChild<QTabWidget *>(QStringLiteral("Notebook")))
+            Tabs->setCurrentIndex(0);
+        auto *Edit = Box.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        ASSERT_NE(Edit, nullptr);
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, Name);
+        TMainFormTest::ClickButton(Box, "Button1");
+    };
+}

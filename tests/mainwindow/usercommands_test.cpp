@@ -23,22 +23,6 @@ std::vector<std::string> ListNames(const TMainForm &Main)
     return Names;
 }
 
-// Types Name over the name of the shown edit dialog and presses OK.
-TDialogScript TypeNameAndOk(QString Name)
-{
-    return [Name](QDialog &Box) {
-        if (auto *Tabs = Box.findChild<QTabWidget *>(QStringLiteral("Notebook")))
-            Tabs->setCurrentIndex(0);
-        auto *Edit = Box.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-        ASSERT_NE(Edit, nullptr);
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Name);
-        TMainFormTest::ClickButton(Box, "Button1");
-    };
-}
-
 class UserCommandsTest : public TMainFormTest
 {
 protected:

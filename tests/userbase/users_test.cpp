@@ -97,6 +97,43 @@ TEST(Users, GetChecksTheIndex)
     ExpectListError([&] { Empty.Get(0); });
 }
 
+// Insert refuses what Add refuses, checks its position and leaves the list as it was then.
+TEST(Users, InsertChecksPositionNameAndStorage)
+{
+    TBrevandUsers Users;
+    for (const char *Name : {"C", "A"}) {
+        auto User = MakeUser(Name);
+        ASSERT_TRUE(Users.Add(User));
+    }
+    auto B = MakeUser("B");
+    ASSERT_TRUE(Users.Insert(1, B));
+    auto D = MakeUser("D");
+    ASSERT_TRUE(Users.Insert(0, D));
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"D", "C", "B", "A"}));
+    EXPECT_EQ(Users.Capacity(), 4);
+
+    auto Duplicate = MakeUser("b");
+    EXPECT_FALSE(Users.Insert(2, Duplicate));
+    EXPECT_NE(Duplicate, nullptr) << "the refused record stays with the caller";
+    for (const std::int16_t Index : {-1, 5, 32767}) {
+        auto User = MakeUser("E");
+        ExpectListError([&] { Users.Insert(Index, User); });
+        EXPECT_NE(User, nullptr);
+    }
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"D", "C", "B", "A"}));
+
+    TBrevandUsers Full;
+    for (int N = 0; N < 16368; ++N) {
+        auto User = MakeUser(NumberedName(N));
+        ASSERT_TRUE(Full.Add(User));
+    }
+    auto Refused = MakeUser("one too many");
+    ExpectListError([&] { Full.Insert(0, Refused); });
+    EXPECT_NE(Refused, nullptr);
+    EXPECT_EQ(Full.Count(), 16368);
+    EXPECT_EQ(Full.Get(0)->Name.View(), NumberedName(0));
+}
+
 TEST(Users, NamesAreUniqueWithoutRegardToCase)
 {
     SelectCodePages({866, 1251});
