@@ -23,37 +23,7 @@ work=$1
 manager=$2
 source "$3"
 in_session
-# The program's message boxes are titled "Nurvel"; its main windows "User list [...]".
-box() { xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | head -n 1; }
-await_box() { await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
-await_no_box() { await '[ -z "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
-answer() { # KEY: the button's underlined letter, in the box on top
-  local win
-  win=$(box)
-  [ -n "$win" ] || fail "no message box to answer with $1"
-  xdotool windowfocus --sync "$win"
-  sleep 0.2
-  xdotool key "$1"
-}
-start() { # COPY LOG: starts the copy, prints its pid
-  (cd "$work/$1" && exec ./nurvel) >"$work/$2.log" 2>&1 &
-  echo $!
-}
-window_of() { # CAPTION-PATTERN
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
-cut_user() { # WINDOW ROW COUNT: from row 1 (no sort: the file's order)
-  focus "$1"
-  for ((i = 1; i < $2; i++)); do xdotool key Down; sleep 0.1; done
-  await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$3]'* ]]" \
-    || fail "row $2 was not selected (caption: $(caption "$1"))"
-  xdotool key shift+Delete
-  await_box || fail "Cut asked no question"
-  answer y
-  await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [$2/$(($3 - 1))]'* ]]" \
-    || fail "the user was not cut (caption: $(caption "$1"))"
-}
+cut_user() { remove_user shift+Delete "$@"; }
 paste_and_save() { # WINDOW COUNT: the second copy pastes at its end and saves
   focus "$1"
   xdotool key shift+Insert
@@ -63,7 +33,6 @@ paste_and_save() { # WINDOW COUNT: the second copy pastes at its end and saves
   await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $(($2 * 624)) ]" \
     || fail "the second copy did not save $2 users"
 }
-ended() { timeout 20 bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"; }
 
 # Without a clipboard manager.
 a_pid=$(start a a1); pids+=("$a_pid")
