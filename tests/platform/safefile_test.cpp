@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -183,6 +184,43 @@ TEST(ReplaceFileContents, RootKeepsOwnerAndGroup)
     EXPECT_EQ(Info.st_uid, uid_t(4321));
     EXPECT_EQ(Info.st_gid, gid_t(8765));
     EXPECT_EQ(Info.st_mode & 07777, mode_t(02660));
+    EXPECT_EQ(ReadFileBytes(Path), "new");
+}
+
+// Saved by another account that may write the base through its group, the base becomes that
+// account's, but keeps its group and mode; the save succeeds.
+TEST(ReplaceFileContents, WithoutRootTheGroupIsKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another account";
+    TTempDir Dir;
+    ASSERT_EQ(chmod(Dir.Path().c_str(), 0777), 0);
+    const std::string Path = Dir.File("users.brv");
+    WriteFileBytes(Path, "old");
+    ASSERT_EQ(chown(Path.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(Path.c_str(), 0664), 0);
+    const pid_t Child = fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        const gid_t Groups[] = {8765};
+        if (setgroups(1, Groups) != 0 || setgid(5555) != 0 || setuid(5555) != 0)
+            _exit(2);
+        try {
+            ReplaceFileContents(Path, "new");
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int Status = 0;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status));
+    ASSERT_EQ(WEXITSTATUS(Status), 0) << "1: the save failed; 2: no other account";
+    struct stat Info;
+    ASSERT_EQ(stat(Path.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_uid, uid_t(5555));
+    EXPECT_EQ(Info.st_gid, gid_t(8765));
+    EXPECT_EQ(Info.st_mode & 07777, mode_t(0664));
     EXPECT_EQ(ReadFileBytes(Path), "new");
 }
 
