@@ -69,6 +69,10 @@ bool TMainForm::MayLoseCutUser()
 {
     if (!CutUser_ || !ClipboardHolds(*CutUser_) || ClipboardManagerRunning())
         return true;
+    // Back in the base (an Undo of the cut): the unsaved-changes question looks after it.
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        if (std::memcmp(Users.Get(I), CutUser_.get(), sizeof(TUserRecord)) == 0)
+            return true;
     enum { Quit, Stay };
     return Prompts().Choose(
                this, QStringLiteral("A cut user is still on the clipboard and will be lost."),

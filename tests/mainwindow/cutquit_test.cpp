@@ -20,7 +20,7 @@ protected:
         return StartShown();
     }
 
-    enum class TStep { CutRow2, CutRow1, CutAnsweredNo, CopyRow1, OtherText, Paste };
+    enum class TStep { CutRow2, CutRow1, CutAnsweredNo, CopyRow1, OtherText, Paste, Undo };
 
     void Run(TMainForm &Main, TStep Step)
     {
@@ -43,6 +43,9 @@ protected:
         case TStep::Paste:
             Action("Paste1")->trigger();
             break;
+        case TStep::Undo:
+            Action("Undo1")->trigger();
+            break;
         }
     }
 };
@@ -63,6 +66,8 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
         {"cut, then another program's text", {CutRow2, OtherText}, false},
         {"cut, then another user copied", {CutRow2, CopyRow1}, false},
         {"cut, then pasted back", {CutRow2, Paste}, false},
+        {"cut, then undone", {CutRow2, Undo}, false},
+        {"cut twice, the last undone", {CutRow2, CutRow1, Undo}, false},
     };
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
