@@ -37,8 +37,7 @@ b=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/40\]' 
 
 # The third user of the first copy (no sort: the third record of its file) goes to the
 # clipboard.
-xdotool windowfocus --sync "$a"
-sleep 0.3
+focus "$a"
 xdotool key --delay 100 Down Down
 # The caption is "User list [r/n]", with the application's name after it.
 await "[[ \"\$(xdotool getwindowname $a)\" == 'User list [3/30]'* ]]" \
@@ -50,8 +49,7 @@ timeout 5 xclip -selection clipboard -t TARGETS -o | grep -qx 'Nurvel Clipboard 
   || fail "the private format is not among the clipboard's targets"
 
 # Pasted at the end of the second copy's list and selected there; then saved.
-xdotool windowfocus --sync "$b"
-sleep 0.3
+focus "$b"
 xdotool key shift+Insert
 await "[[ \"\$(xdotool getwindowname $b)\" == 'User list [41/41]'* ]]" \
   || fail "the user was not pasted (caption: $(caption "$b"))"
@@ -61,12 +59,11 @@ await "[ \"\$(stat -c %s '$work/b/users.brv')\" = $((41 * 624)) ]" \
 
 # Neither base has unsaved changes now: Alt+X leaves both without a question.
 for win in "$b" "$a"; do
-  xdotool windowfocus --sync "$win"
-  sleep 0.3
+  focus "$win"
   xdotool key alt+x
 done
 for pid in "${pids[@]}"; do
-  timeout 20 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" \
+  ended "$pid" \
     || fail "a copy did not end after Alt+X"
   wait "$pid" || fail "a copy ended with an error"
 done

@@ -45,7 +45,11 @@ xdotool key alt+x
 await_box || fail "quitting with the cut user on the clipboard asked nothing"
 answer s
 await_no_box || fail "Stay did not close the question"
-sleep 0.5
+# A key the copy answers after the question: had Stay quit, it would be gone by then.
+focus "$a"
+xdotool key Down
+await "[[ \"\$(xdotool getwindowname $a 2>/dev/null)\" == 'User list [4/29]'* ]]" \
+  || fail "the copy did not go on after Stay (caption: $(caption "$a"))"
 kill -0 "$a_pid" || fail "the copy quit although Stay was chosen"
 paste_and_save "$b" 41
 # Quit: the question again, then the unsaved cut.

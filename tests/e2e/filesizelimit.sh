@@ -24,6 +24,7 @@ printf '[startup]\nBackup=0\n' >"$work/nurvel.ini"
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
+source "$2"
 unset QT_QPA_PLATFORM
 cd "$work"
 # 64 KiB: less than the 120 users' 74,880 bytes, more than the options file.
@@ -32,13 +33,11 @@ pid=$!
 stop() { kill "$pid" 2>/dev/null || true; }
 trap stop EXIT
 fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
-await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
   || fail "the main window did not appear"
 xclip -selection clipboard -t "Nurvel Clipboard format" -i "$work/record.bin"
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 xdotool key shift+Insert
 await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [121/121]'* ]]" \
   || fail "the pasted user did not arrive"
@@ -47,14 +46,15 @@ box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nurvel$' | head -n
   || fail "no message box after the failed save (is the program still running?)"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 # The message box's text is not readable through X; its caption and the program's life are.
-xdotool windowfocus --sync "$box"
+focus "$box"
 xdotool key Return
 await "! xdotool search --onlyvisible --name '^Nurvel$' >/dev/null" \
   || fail "the message box did not close"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the message"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work"
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
 
 cmp "$work/before.brv" "$work/users.brv"
 leftover=$(find "$work" -maxdepth 1 -name 'users.brv.nurvel-*' | head -n 1)

@@ -36,6 +36,7 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 name=$2
+source "$3"
 unset QT_QPA_PLATFORM
 cd "$work"
 ./nurvel >"$work/nurvel.log" 2>&1 &
@@ -44,7 +45,6 @@ stop() { kill "$pid" 2>/dev/null || true; }
 trap stop EXIT
 
 fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
-await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
 caption() { xdotool getwindowname "$main" 2>/dev/null || true; }
 await_caption() { # PATTERN
   await "[[ \"\$(xdotool getwindowname $main)\" == $1* ]]" \
@@ -53,28 +53,22 @@ await_caption() { # PATTERN
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/150\]' | head -n 1) \
   || fail "the main window did not appear"
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 
 xdotool key ctrl+k
-sleep 0.2
 xdotool type --delay 30 "$name"
 await_caption "'User list [1/1]'"
 
 # Users > Remove user, answered Yes; the filter then shows nobody.
-xdotool key alt+u
-sleep 0.3
-xdotool key r
+menu_item u r || fail "the Users menu did not open"
 await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]' \
   || fail "Remove asked no question"
 box=$(xdotool search --onlyvisible --name '^Nurvel' | head -n 1)
-xdotool windowfocus --sync "$box"
-sleep 0.2
+focus "$box"
 xdotool key y
 await_caption "'User list [0/0]'"
 
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 xdotool key F2
 await "[ \$(stat -c %s '$work/users.brv') -eq $((149 * 624)) ]" || fail "F2 did not save"
 
@@ -83,13 +77,14 @@ xdotool key Escape
 await_caption "'User list ['*'/149]'"
 kill -0 "$pid" || fail "Esc in the filter ended the program"
 xdotool key Escape
-timeout 20 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" \
+ended "$pid" \
   || fail "the program did not end after Esc in the grid"
 trap - EXIT
 wait "$pid" || fail "the program ended with an error"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$name"
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$name" \
+  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
 
 {
   head -c $((index * 624)) "$work/original.brv"

@@ -18,6 +18,7 @@ cp "$program" "$work/nurvel"
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
+source "$2"
 unset QT_QPA_PLATFORM
 cd "$work"
 ./nurvel >"$work/nurvel.log" 2>&1 &
@@ -29,34 +30,30 @@ fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
   || fail "the main window did not appear"
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 
 # File menu, then "Save &As...".
-xdotool key --delay 100 alt+f
-sleep 0.3
-xdotool key a
+menu_item f a || fail "the File menu did not open"
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save .*users\.brv As' | head -n 1) \
   || fail "the save dialog did not appear"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
+focus "$dialog"
 # No extension typed: the dialog adds ".brv".
 xdotool type --delay 30 copy
 xdotool key Return
-timeout 20 bash -c "until [ -s '$work/copy.brv' ]; do sleep 0.1; done" \
+await "[ -s '$work/copy.brv' ]" \
   || fail "copy.brv was not written"
 
 # The caption follows the saved base; then Alt+X leaves without a question.
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 xdotool key alt+x
-timeout 20 bash -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" \
+ended "$pid" \
   || fail "the program did not end after Alt+X"
 trap - EXIT
 wait "$pid" || fail "the program ended with an error"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work"
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
 
 cmp "$work/users.brv" "$work/copy.brv"
 grep -qx "UsersFileName=$work/copy.brv" "$work/nurvel.ini" \

@@ -2,8 +2,8 @@
 # Sourced by the end-to-end tests that run two copies of the program under one X server.
 # Before the X session: two_copies PROGRAM sets work to a fresh directory, removed at exit,
 # holding a copy of the program in work/a and in work/b. Inside the session (sourced again
-# there, with work set): the started copies' pids in pids, stopped at exit, and the steps
-# below.
+# there, with work set): the started copies' pids in pids, stopped at exit, the waits of
+# xwait.sh and the steps below.
 
 two_copies() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
@@ -25,21 +25,21 @@ fail() {
   cat "$work"/*.log >&2 || true
   exit 1
 }
-# Waits up to 20 s for a command to succeed.
-await() { timeout 20 bash -c "until $1; do sleep 0.1; done"; }
+source "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
 caption() { xdotool getwindowname "$1" 2>/dev/null || true; }
 
 # The program's message boxes are titled "Nurvel"; its main windows "User list [...]".
 box() { xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | head -n 1; }
 await_box() { await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
 await_no_box() { await '[ -z "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
-answer() { # KEY: the button's underlined letter, in the box on top
+answer() { # KEY: the button's underlined letter, in the box on top; waits until it has closed
   local win
   win=$(box)
   [ -n "$win" ] || fail "no message box to answer with $1"
-  xdotool windowfocus --sync "$win"
-  sleep 0.2
+  focus "$win"
   xdotool key "$1"
+  await "! xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | grep -qx '$win'" \
+    || fail "the box answered with $1 did not close"
 }
 start() { # COPY LOG: starts the copy, prints its pid
   (cd "$work/$1" && exec ./nurvel) >"$work/$2.log" 2>&1 &
@@ -48,16 +48,14 @@ start() { # COPY LOG: starts the copy, prints its pid
 window_of() { # CAPTION-PATTERN
   timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
-focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
-ended() { timeout 20 bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"; }
 # KEY WINDOW ROW COUNT: selects the row with the arrow keys, then removes its user with KEY
 # (Del, or Shift+Del to cut it), answering Yes.
 remove_user() {
   focus "$2"
   local now
   now=$(caption "$2" | sed -n 's/^User list \[\([0-9]*\)\/.*/\1/p')
-  for ((i = now; i < $3; i++)); do xdotool key Down; sleep 0.1; done
-  for ((i = now; i > $3; i--)); do xdotool key Up; sleep 0.1; done
+  for ((i = now; i < $3; i++)); do xdotool key Down; done
+  for ((i = now; i > $3; i--)); do xdotool key Up; done
   await "[[ \"\$(xdotool getwindowname $2)\" == 'User list [$3/$4]'* ]]" \
     || fail "row $3 was not selected (caption: $(caption "$2"))"
   xdotool key "$1"

@@ -211,18 +211,27 @@ TEST_F(FileCommandsTest, DialogsStartInTheDirectoryOfTheCurrentFile)
     }
 }
 
+// A failed write leaves HasFileName as it was, also for a base that has no name yet; the chosen
+// name is taken before the write fails.
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheBaseChanged)
 {
     WriteUsers({MakeUser("Anna")});
     TMainForm &Main = Start();
-    Main.SetModified(true);
     const std::string Nowhere = Dir.File("missing/copy.brv");
-    Script.SaveAnswers.push_back(Q(Nowhere));
-    Action("SaveAs1")->trigger();
-    ASSERT_EQ(Script.Messages.size(), 1);
-    // The chosen name is taken before the write fails; the rest stays.
-    ExpectState(true, Nowhere, true);
-    EXPECT_FALSE(std::filesystem::exists(Nowhere));
+    for (const bool Untitled : {false, true}) {
+        SCOPED_TRACE(Untitled ? "untitled" : "titled");
+        if (Untitled) {
+            Script.Answers.push_back(TPrompts::TAnswer::No); // the changes of the first round
+            Action("New1")->trigger();
+        }
+        Main.SetModified(true);
+        Script.Messages.clear();
+        Script.SaveAnswers.push_back(Q(Nowhere));
+        Action("SaveAs1")->trigger();
+        ASSERT_EQ(Script.Messages.size(), 1);
+        ExpectState(!Untitled, Nowhere, true);
+        EXPECT_FALSE(std::filesystem::exists(Nowhere));
+    }
     Main.SetModified(false);
 }
 

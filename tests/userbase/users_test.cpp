@@ -18,12 +18,28 @@ std::unique_ptr<TUserRecord> MakeUser(std::string_view Name)
     return User;
 }
 
-// Distinct names that already differ in their first character, so that filling a full list
-// through Add stays quick.
 std::string NumberedName(int N)
 {
-    std::string Digits = std::to_string(N);
-    return std::string(Digits.rbegin(), Digits.rend()) + " user";
+    return std::to_string(N) + " user";
+}
+
+// Adds the users numbered From .. To - 1 to Users: the last through Add, the others moved in
+// (TakeAllFrom) in batches that are filled through Add. Add looks through the whole list for
+// the name, so a full list filled through Add alone takes quadratic time.
+void FillUsers(TUsers &Users, int From, int To)
+{
+    if (To <= From)
+        return;
+    TBrevandUsers Batch;
+    for (int N = From; N < To - 1; ++N) {
+        auto User = MakeUser(NumberedName(N));
+        ASSERT_TRUE(Batch.Add(User));
+        if (Batch.Count() == 64)
+            Users.TakeAllFrom(Batch);
+    }
+    Users.TakeAllFrom(Batch);
+    auto Last = MakeUser(NumberedName(To - 1));
+    ASSERT_TRUE(Users.Add(Last));
 }
 
 void ExpectListError(auto &&Call)
@@ -55,10 +71,8 @@ TEST(Users, StorageGrowsBy4Then8Then16AndStopsAt16368Users)
     TBrevandUsers Users;
     int N = 0;
     for (const auto &Step : Steps) {
-        for (; N < Step.Count; ++N) {
-            auto User = MakeUser(NumberedName(N));
-            ASSERT_TRUE(Users.Add(User));
-        }
+        FillUsers(Users, N, Step.Count);
+        N = Step.Count;
         EXPECT_EQ(Users.Count(), Step.Count);
         EXPECT_EQ(Users.Capacity(), Step.Capacity) << "after " << Step.Count << " users";
     }
@@ -170,13 +184,16 @@ TEST(Users, NamesAreUniqueWithoutRegardToCase)
         }
     }
 
-    // A length byte above the capacity counts as the capacity.
+    // A length byte above the capacity counts as the capacity. The bytes that follow the name
+    // are the Location's, filled, so that a name read past its capacity would take them in.
     TBrevandUsers Users;
     auto Damaged = MakeUser(LongName);
+    Damaged->Location.Assign("Kyiv");
     Damaged->Name.Length = 40;
     ASSERT_TRUE(Users.Add(Damaged));
     EXPECT_TRUE(Users.NameExists(std::string(36, 'X')));
     EXPECT_FALSE(Users.NameExists(std::string(37, 'X')));
+    EXPECT_FALSE(Users.NameExists(std::string(36, 'X') + "\x04KYI"));
     SelectCodePages({437, 1252});
 }
 
@@ -237,10 +254,7 @@ TEST(Users, TakeAllFromBeyondTheLimitChangesNeither)
 {
     TBrevandUsers Big;
     TBrevandUsers Small;
-    for (int N = 0; N < 16368; ++N) {
-        auto User = MakeUser(NumberedName(N));
-        ASSERT_TRUE(Big.Add(User));
-    }
+    FillUsers(Big, 0, 16368);
     auto User = MakeUser("extra");
     ASSERT_TRUE(Small.Add(User));
     ExpectListError([&] { Small.TakeAllFrom(Big); });
