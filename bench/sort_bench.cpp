@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // The grid's sort through TQSort against std::sort with the same comparison, on the largest
-// user base the list holds. Prints each TQSort / std::sort ratio measured in this run.
+// user base the list holds. SortByField prepares every user's key once for the comparisons it
+// knows; the same sort compared in place (through a comparison it does not know) shows what
+// that saves, and must give the same order. Prints the ratios measured in this run.
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "benchsupport.h"
 #include "fields/catalogue.h"
@@ -26,10 +29,18 @@ struct TSortField
 };
 
 constexpr TSortField SortFields[] = {
-    {fiName, "Name", 3.0},
-    {fiCalls, "Calls", 2.0},
-    {fiLastDate, "Last date", 2.0},
+    {fiName, "Name", 1.5},
+    {fiCalls, "Calls", 1.5},
+    {fiLastDate, "Last date", 1.5},
 };
+
+// The field's comparison behind a function SortByField does not know, so that it compares in
+// place, as it did before keys were prepared.
+TFieldCompare InPlaceCompare = nullptr;
+std::int16_t InPlace(const unsigned char *A, const unsigned char *B)
+{
+    return InPlaceCompare(A, B);
+}
 
 struct TFixture
 {
@@ -56,18 +67,41 @@ void ResetRowOrder(TUsers &Users)
     std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
 }
 
-void BM_TQSort(benchmark::State &State, TFieldId Id)
+void BM_TQSort(benchmark::State &State, TFieldId Id, bool Prepared)
 {
     TUsers &Users = Fixture().Users;
     const TFieldEntry &Entry = Fixture().Catalogue.Entry(Id);
+    InPlaceCompare = FieldCompare[Entry.Kind];
     for (auto _ : State) {
         State.PauseTiming();
         ResetRowOrder(Users);
         State.ResumeTiming();
-        Users.SortByField(Entry.Offset, FieldCompare[Entry.Kind], true);
+        Users.SortByField(Entry.Offset, Prepared ? FieldCompare[Entry.Kind] : InPlace, true);
         benchmark::DoNotOptimize(Users.RowOrder.data());
     }
     State.counters["users"] = Users.Count();
+}
+
+// Prepared keys must leave exactly the order of the comparisons in place, equal keys included.
+bool PreparedOrderIsThePlainOne()
+{
+    TUsers &Users = Fixture().Users;
+    for (const TSortField &Field : SortFields) {
+        const TFieldEntry &Entry = Fixture().Catalogue.Entry(Field.Id);
+        InPlaceCompare = FieldCompare[Entry.Kind];
+        for (const bool Ascending : {true, false}) {
+            ResetRowOrder(Users);
+            Users.SortByField(Entry.Offset, FieldCompare[Entry.Kind], Ascending);
+            const std::vector<std::int16_t> Prepared = Users.RowOrder;
+            ResetRowOrder(Users);
+            Users.SortByField(Entry.Offset, InPlace, Ascending);
+            if (Users.RowOrder != Prepared) {
+                std::fprintf(stderr, "%s: the prepared sort's order differs\n", Field.Label);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void BM_StdSort(benchmark::State &State, TFieldId Id)
@@ -99,27 +133,30 @@ std::string Name(const char *Sorter, const TSortField &Field)
 int main(int argc, char **argv)
 {
     for (const TSortField &Field : SortFields) {
-        benchmark::RegisterBenchmark(Name("TQSort", Field).c_str(), BM_TQSort, Field.Id)
+        benchmark::RegisterBenchmark(Name("TQSort", Field).c_str(), BM_TQSort, Field.Id, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("TQSort in place", Field).c_str(), BM_TQSort, Field.Id,
+                                     false)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name("std::sort", Field).c_str(), BM_StdSort, Field.Id)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeRounds(argc, argv))
+        return 1;
+    if (!PreparedOrderIsThePlainOne())
         return 1;
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
 
-    std::printf("\nTQSort / std::sort over %d users, same comparison:\n", UserCount);
-    for (const TSortField &Field : SortFields) {
-        const double Ours = Reporter.Mean(Name("TQSort", Field));
-        const double Theirs = Reporter.Mean(Name("std::sort", Field));
-        if (Ours == 0 || Theirs == 0)
-            continue;
-        const double Ratio = Ours / Theirs;
-        std::printf("  %-10s %5.2f (target %.1f) %s\n", Field.Label, Ratio, Field.Target,
-                    Ratio <= Field.Target ? "ok" : "SLOWER THAN TARGET");
-    }
+    std::printf("\n%d users; prepared keys give the order of the comparisons in place.\n",
+                UserCount);
+    std::printf("TQSort with prepared keys / std::sort with the field comparison:\n");
+    for (const TSortField &Field : SortFields)
+        Reporter.PrintRatio(Field.Label, Name("TQSort", Field), Name("std::sort", Field),
+                            Field.Target);
+    std::printf("TQSort comparing in place / std::sort with the field comparison:\n");
+    for (const TSortField &Field : SortFields)
+        Reporter.PrintRatio(Field.Label, Name("TQSort in place", Field), Name("std::sort", Field));
     return 0;
 }

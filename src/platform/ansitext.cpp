@@ -183,3 +183,58 @@ int AnsiCompareText(std::string_view A, std::string_view B)
         return Bytes < 0 ? -1 : 1;
     }
 }
+
+TAnsiSortKeys::TAnsiSortKeys()
+    : Collated_(Collator() != nullptr)
+{ }
+
+void TAnsiSortKeys::Reserve(std::size_t Count, std::size_t Bytes)
+{
+    // A collation key takes about two bytes a character at this strength.
+    Bytes_.reserve(Count * 4 + Bytes * 4);
+}
+
+std::uint32_t TAnsiSortKeys::Add(std::string_view Text)
+{
+    Text = UpToNul(Text).substr(0, 255);
+    const auto Start = static_cast<std::uint32_t>(Bytes_.size());
+    const auto &Upper = UpperTable();
+    Bytes_ += static_cast<char>(Text.size());
+    for (const char C : Text)
+        Bytes_ += static_cast<char>(Upper[static_cast<unsigned char>(C)]);
+    if (!Collated_) {
+        Bytes_ += '\0';
+        return Start;
+    }
+    const TUtf16Text Unicode(Text);
+    const std::size_t At = Bytes_.size();
+    std::size_t Room = 4 * Text.size() + 16;
+    for (;;) {
+        Bytes_.resize(At + Room);
+        const int32_t Needed = ucol_getSortKey(Collator(), Unicode.Data(), Unicode.Size(),
+                                               reinterpret_cast<uint8_t *>(Bytes_.data() + At),
+                                               static_cast<int32_t>(Room));
+        if (Needed > 0 && static_cast<std::size_t>(Needed) <= Room) {
+            Bytes_.resize(At + static_cast<std::size_t>(Needed)); // the key's 0 included
+            return Start;
+        }
+        Room = Needed > 0 ? static_cast<std::size_t>(Needed) : 2 * Room;
+    }
+}
+
+int TAnsiSortKeys::Compare(std::uint32_t A, std::uint32_t B) const
+{
+    const auto *Ka = reinterpret_cast<const unsigned char *>(Bytes_.data()) + A;
+    const auto *Kb = reinterpret_cast<const unsigned char *>(Bytes_.data()) + B;
+    const std::size_t La = Ka[0];
+    const std::size_t Lb = Kb[0];
+    // The upper-cased bytes first, as AnsiCompareText: equal means equal.
+    int Bytes = std::memcmp(Ka + 1, Kb + 1, std::min(La, Lb));
+    if (Bytes == 0)
+        Bytes = La < Lb ? -1 : La > Lb ? 1 : 0;
+    if (Bytes == 0 || !Collated_)
+        return Bytes;
+    const int Collated = std::strcmp(reinterpret_cast<const char *>(Ka + 1 + La),
+                                     reinterpret_cast<const char *>(Kb + 1 + Lb));
+    return Collated != 0 ? Collated : Bytes;
+}

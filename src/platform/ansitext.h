@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,3 +25,25 @@ inline bool AnsiSameText(std::string_view A, std::string_view B)
 {
     return AnsiCompareText(A, B) == 0;
 }
+
+// AnsiCompareText prepared once per text, for sorting many: comparing two keys gives the sign
+// of AnsiCompareText of their texts, without converting the texts to Unicode and collating
+// them again at every comparison. Keys are the texts' upper-cased bytes beside their collation
+// keys, which compare as the collator does (ICU sort keys).
+class TAnsiSortKeys
+{
+public:
+    TAnsiSortKeys();
+    // Room for Count keys of texts of Bytes characters together.
+    void Reserve(std::size_t Count, std::size_t Bytes);
+    // The key of Text (which a character 0 ends, as for AnsiCompareText) is made and kept; the
+    // result names it for Compare. Texts of up to 255 characters.
+    std::uint32_t Add(std::string_view Text);
+    // Negative, 0 or positive: the sign of AnsiCompareText of the two keys' texts.
+    int Compare(std::uint32_t A, std::uint32_t B) const;
+
+private:
+    // Each key: the length of the text, its upper-cased bytes, its collation key ending in 0.
+    std::string Bytes_;
+    bool Collated_;
+};

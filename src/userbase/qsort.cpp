@@ -17,7 +17,9 @@ void TQSort::Sort(std::int16_t Start, std::int16_t Count)
     if (Count <= 1)
         return;
     Start_ = Start;
-    QuickSort(0, Add16(Count, -1));
+    auto Compare = [this](std::int16_t I, std::int16_t J) { return DoCompare(I, J); };
+    auto Swap = [this](std::int16_t I, std::int16_t J) { DoSwap(I, J); };
+    QuickSortSteps(0, Add16(Count, -1), Compare, Swap);
 }
 
 std::int16_t TQSort::DoCompare(std::int16_t I, std::int16_t J)
@@ -32,39 +34,4 @@ void TQSort::DoSwap(std::int16_t I, std::int16_t J)
 {
     if (OnSwap)
         OnSwap(*this, Add16(Start_, I), Add16(Start_, J));
-}
-
-void TQSort::QuickSort(std::int16_t L, std::int16_t R)
-{
-    do {
-        std::int16_t I = L;
-        std::int16_t J = R;
-        std::int16_t P = static_cast<std::int16_t>(Add16(L, R) / 2);
-        do {
-            while (DoCompare(I, P) < 0)
-                I = Add16(I, 1);
-            while (DoCompare(P, J) < 0)
-                J = Add16(J, -1);
-            if (I <= J) {
-                DoSwap(I, J);
-                // The pivot is compared where it lies, so follow it when it moves.
-                if (P == I)
-                    P = J;
-                else if (P == J)
-                    P = I;
-                I = Add16(I, 1);
-                J = Add16(J, -1);
-            }
-        } while (I <= J);
-        // Recurse into the smaller part and loop on the larger, to bound the depth.
-        if (Add16(J, -L) > Add16(R, -I)) {
-            if (I < R)
-                QuickSort(I, R);
-            R = J;
-        } else {
-            if (L < J)
-                QuickSort(L, J);
-            L = I;
-        }
-    } while (L < R);
 }

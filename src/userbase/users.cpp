@@ -413,6 +413,8 @@ void TUsers::SortByField(std::int32_t Offset, TFieldCompare Compare, bool Ascend
     SortCompare = Compare;
     SortOffset = static_cast<std::uint16_t>(Offset);
     SortSign = Ascending ? 1 : -1;
+    if (PreparedSort_ && PreparedSort_(*this))
+        return;
     TQSort Sorter;
     Sorter.OnCompare = [this](TQSort &, std::int16_t I, std::int16_t J, std::int16_t &Result) {
         UsersCompare(I, J, Result);

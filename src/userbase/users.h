@@ -138,6 +138,15 @@ public:
 
     // Sorts RowOrder (which must hold one index per user) by the field at Offset.
     void SortByField(std::int32_t Offset, TFieldCompare Compare, bool Ascending);
+
+    // A sort of RowOrder by the sort state that reads each user's key once instead of at
+    // every comparison, and leaves exactly the order of the comparisons made in place. It
+    // answers false, RowOrder untouched, when it knows no prepared form of SortCompare or
+    // cannot prepare every key; SortByField then compares in place.
+    using TPreparedSort = bool (*)(TUsers &Users);
+    // Set by the module that defines the field comparisons (fields/fieldcompare.cpp), since
+    // only it knows them; nothing else sets it.
+    static void SetPreparedSort(TPreparedSort Sort) { PreparedSort_ = Sort; }
     void UsersCompare(std::int16_t I, std::int16_t J, std::int16_t &Result) const;
     void UsersSwap(std::int16_t I, std::int16_t J);
     // The sort field of the user at position K of RowOrder.
@@ -178,6 +187,8 @@ private:
     // The capacity once the storage has grown, step by step, to hold NewCount records;
     // EListError when it would pass StorageLimit.
     int CapacityFor(int NewCount) const;
+
+    static inline TPreparedSort PreparedSort_ = nullptr;
 
     std::vector<TItem> Items_;
     std::vector<std::unique_ptr<TUserRecord[]>> Blocks_;

@@ -9,6 +9,7 @@
 #include "fields/fieldcompare.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
+#include "samplebase.h"
 #include "userbase/brevandusers.h"
 
 namespace {
@@ -233,6 +234,86 @@ TEST(SortByField, DateWithoutCalendarDayEndsTheSort)
             EXPECT_STREQ(Error.what(), "Invalid argument to date encode");
         }
     }
+}
+
+// The comparison under test, called through a function the sort does not know, so that
+// SortByField compares in place instead of preparing keys.
+TFieldCompare InPlaceCompare = nullptr;
+std::int16_t InPlace(const unsigned char *A, const unsigned char *B)
+{
+    return InPlaceCompare(A, B);
+}
+
+// RowOrder after SortByField, or the error's message.
+struct TSortResult
+{
+    std::vector<std::int16_t> Order;
+    std::string Error;
+    friend bool operator==(const TSortResult &, const TSortResult &) = default;
+};
+
+TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending)
+{
+    TSortResult Result;
+    Users.RowOrder.resize(Users.Count());
+    std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
+    try {
+        Users.SortByField(Entry.Offset, Compare, Ascending);
+    } catch (const std::exception &Error) {
+        Result.Error = Error.what();
+    }
+    Result.Order = Users.RowOrder;
+    return Result;
+}
+
+TEST(SortByField, PreparedKeysGiveTheOrderOfTheComparisonsInPlace)
+{
+    // Bases with many equal keys (the order of equal keys is the quicksort's own), texts that
+    // differ only in case or accents, a character 0 inside a text, length bytes above the
+    // capacity, and a stored date without a calendar day, which fails both ways alike.
+    const TFieldCatalogue Catalogue;
+    for (const TCodePagePair Pages : {TCodePagePair {437, 1252}, TCodePagePair {866, 1251}}) {
+        SelectCodePages(Pages);
+        TBrevandUsers Users;
+        for (auto &Record : MakeSampleUsers(1500, 31))
+            ASSERT_TRUE(Users.Add(Record));
+        // Controls and the soft hyphen are ignored by the collation: equal there, not in bytes.
+        const std::string Texts[]
+            = {"b",  "B",   "a",   "\xE4",   "\xC4",   "",
+               "ab", "AB ", "a b", "a\001b", "a\255b", std::string("a\0z", 3)};
+        for (std::int16_t I = 0; I < Users.Count(); I += 7) {
+            TUserRecord &User = *Users.Get(I);
+            const std::string &Text = Texts[static_cast<std::size_t>(I / 7) % std::size(Texts)];
+            User.Location.Assign(Text);
+            User.Alias.Assign(Text);
+            User.NoCalls = I % 3;
+            // A length byte above the capacity counts as the capacity; the bytes after the
+            // field differ from user to user.
+            User.Lang.Assign(I % 2 ? "ABCDEFGH" : "abcdefgh");
+            User.Lang.Length = 200;
+            User.LastRead = 0x41414141 + I;
+        }
+        for (int Id = 0; Id < Catalogue.Count(); ++Id) {
+            const TFieldEntry &Entry = Catalogue.Entry(Id);
+            SCOPED_TRACE(Catalogue.Name(Id));
+            for (const TFieldCompare Compare : {FieldCompareFor(Entry), FieldCompare[Entry.Kind]}) {
+                InPlaceCompare = Compare;
+                for (const bool Ascending : {true, false}) {
+                    const TSortResult Prepared = SortWith(Users, Entry, Compare, Ascending);
+                    EXPECT_EQ(Prepared, SortWith(Users, Entry, InPlace, Ascending))
+                        << (Ascending ? "ascending" : "descending");
+                    EXPECT_EQ(Prepared.Error, "");
+                }
+            }
+        }
+        Users.Get(900)->LastDate = 0;
+        const TFieldEntry &LastDate = Catalogue.Entry(fiLastDate);
+        InPlaceCompare = CompareDateField;
+        const TSortResult Failed = SortWith(Users, LastDate, CompareDateField, true);
+        EXPECT_EQ(Failed.Error, "Invalid argument to date encode");
+        EXPECT_EQ(Failed, SortWith(Users, LastDate, InPlace, true));
+    }
+    SelectCodePages({437, 1252});
 }
 
 } // namespace
