@@ -27,7 +27,7 @@ struct TFixture
     {
         std::filesystem::copy_file(NURVEL_USERS_PROGRAM, Program);
         std::string Bytes;
-        for (const auto &User : MakeSampleUsers(MostUsers, 1)) {
+        for (const auto &User : MakeSampleUsers(TUsers::MostUsers, 1)) {
             AnsiToOemRecord(*User);
             Bytes.append(reinterpret_cast<const char *>(User.get()), UserRecordSize);
         }
@@ -115,7 +115,7 @@ int main(int argc, char **argv)
 
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
-    std::printf("\n%d users\n", MostUsers);
+    std::printf("\n%d users\n", TUsers::MostUsers);
     Reporter.PrintRatio("list --format csv / check", "BM_ListCsv", "BM_Check", 3);
     Reporter.PrintRatio("list --format csv, all 22 fields, sorted / check",
                         "BM_ListCsvAllFieldsSorted", "BM_Check");

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int LargeCount = 16368;
+constexpr int LargeCount = TUsers::MostUsers;
 constexpr int SmallCount = 100;
 
 // Sorted by Name, four columns of all three kinds.

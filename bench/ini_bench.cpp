@@ -5,6 +5,7 @@
 // through TIniFile with reading and writing the same bytes plainly, and prints the ratio.
 #include "platform/inifile.h"
 #include "platform/safefile.h"
+#include "userbase/users.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int UserCount = 16368;
+constexpr int UserCount = TUsers::MostUsers;
 
 const char *const Keys[]
     = {"Name",       "Location", "Organization", "Address1",    "Address2",      "Address3",

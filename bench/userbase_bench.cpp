@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int UserCount = 16368;
+constexpr int UserCount = TUsers::MostUsers;
 
 struct TFixture
 {

@@ -13,10 +13,12 @@
 
 namespace {
 
-constexpr const char *Usage = "usage: makesample [--count N] [--seed S] [--output FILE]\n"
-                              "  --count N    number of users, 0..16368 (default 200)\n"
-                              "  --seed S     seed of the generator, 0..4294967295 (default 1)\n"
-                              "  --output F   the user base file to write (default ./users.brv)\n";
+const std::string Usage = "usage: makesample [--count N] [--seed S] [--output FILE]\n"
+                          "  --count N    number of users, 0.."
+    + std::to_string(TUsers::MostUsers)
+    + " (default 200)\n"
+      "  --seed S     seed of the generator, 0..4294967295 (default 1)\n"
+      "  --output F   the user base file to write (default ./users.brv)\n";
 
 template<typename T> bool ParseNumber(std::string_view Text, T &Value)
 {
@@ -41,20 +43,20 @@ int main(int argc, char **argv)
     for (int I = 1; I < argc; ++I) {
         const std::string_view Option = argv[I];
         if (Option == "--help" || Option == "-h") {
-            std::fputs(Usage, stdout);
+            std::fputs(Usage.c_str(), stdout);
             return 0;
         }
         if (Option != "--count" && Option != "--seed" && Option != "--output") {
-            std::fputs(Usage, stderr);
+            std::fputs(Usage.c_str(), stderr);
             return Fail("unknown argument '" + std::string(Option) + "'");
         }
         if (I + 1 >= argc)
             return Fail("missing value after " + std::string(Option));
         const std::string_view Value = argv[++I];
         if (Option == "--count") {
-            if (!ParseNumber(Value, Count) || Count < 0 || Count > 16368)
-                return Fail("--count wants a number from 0 to 16368, not '" + std::string(Value)
-                            + "'");
+            if (!ParseNumber(Value, Count) || Count < 0 || Count > TUsers::MostUsers)
+                return Fail("--count wants a number from 0 to " + std::to_string(TUsers::MostUsers)
+                            + ", not '" + std::string(Value) + "'");
         } else if (Option == "--seed") {
             if (!ParseNumber(Value, Seed))
                 return Fail("--seed wants a number from 0 to 4294967295, not '" + std::string(Value)

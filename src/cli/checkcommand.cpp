@@ -48,7 +48,7 @@ int RunCheck(const TCommandLine &Line, std::string &Out)
         Finding("cannot be opened for writing (" + Check.NotWritable
                 + "): Nurvel opens a base for reading and writing and refuses this one");
     if (Check.TooManyRecords)
-        Finding("more records than the " + std::to_string(MostUsers)
+        Finding("more records than the " + std::to_string(TUsers::MostUsers)
                 + " users a list holds: Nurvel refuses the whole file");
     for (const TDamagedLength &Damage : Check.DamagedLengths)
         Finding(RecordText(Damage.Record) + ": " + Damage.Field + " length byte "

@@ -26,7 +26,7 @@ std::string WhyRefused(const std::string &Path)
             return Check.NotWritable + " (Nurvel opens a base for reading and writing)";
         if (Check.TooManyRecords)
             return "it holds " + std::to_string(Check.Records) + " records, more than the "
-                + std::to_string(MostUsers) + " users a list holds";
+                + std::to_string(TUsers::MostUsers) + " users a list holds";
     } catch (const EInOutError &Error) {
         return Error.what();
     }

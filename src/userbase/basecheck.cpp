@@ -48,8 +48,6 @@ constexpr TTextField TextFields[] = {
 
 static_assert(std::size(TextFields) == 13);
 
-static_assert(MostUsers == TUsers::StorageLimit / 16 * 16);
-
 // The size of the regular file Path, which must be readable; EInOutError as ReadWholeFile.
 std::int64_t RegularFileSize(const std::string &Path)
 {
@@ -75,7 +73,7 @@ TBaseCheck CheckUserBase(const std::string &Path)
         Check.Records = static_cast<int>(
             std::min<std::int64_t>(Size / RecordBytes, std::numeric_limits<int>::max()));
         Check.TrailingBytes = static_cast<int>(Size % RecordBytes);
-        Check.TooManyRecords = Size / RecordBytes > MostUsers;
+        Check.TooManyRecords = Size / RecordBytes > TUsers::MostUsers;
     };
     Sized(RegularFileSize(Path));
     try {

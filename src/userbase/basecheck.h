@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "userbase/users.h"
+
 // What the user base file reader (brevandusers.h) would make of a file, found without opening
 // it for writing and without changing it: the users it would load, the length bytes it would
 // cut or read as their capacity, the duplicate names it would drop, and the reasons it would
@@ -47,9 +49,6 @@ struct TBaseCheck
     int LoadedUsers() const { return Refused() ? 0 : DistinctUsers; }
     bool Clean() const { return !Refused() && DamagedLengths.empty() && Duplicates.empty(); }
 };
-
-// The most users a list holds: its storage grows by 16 entries at a time up to its limit.
-inline constexpr int MostUsers = 16368;
 
 // Under the active code page pair. EInOutError with the system's message when Path cannot
 // be read at all (missing, a directory, no read permission).

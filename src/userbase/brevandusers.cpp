@@ -11,9 +11,6 @@
 
 namespace {
 
-// The storage grows by 16 entries beyond 16 and may not pass StorageLimit: 16,368 users.
-constexpr std::int64_t MostUsers = TUsers::StorageLimit / 16 * 16;
-
 // Records converted and checked at a time, so that each is still in the processor's cache
 // from its conversion when its name is hashed.
 constexpr std::size_t GroupRecords = 16;

@@ -86,6 +86,8 @@ class TUsers
 {
 public:
     static constexpr int StorageLimit = 16380;
+    // The most users a list holds, its storage grown 16 entries at a time up to the limit.
+    static constexpr int MostUsers = StorageLimit / 16 * 16;
 
     TUsers() = default;
     virtual ~TUsers();

@@ -131,7 +131,7 @@ TEST_F(BaseCheck, FilesTheReaderRefusesAsAWhole)
 
 TEST_F(BaseCheck, OneUserMoreThanAListHolds)
 {
-    for (const int Users : {MostUsers, MostUsers + 1}) {
+    for (const int Users : {TUsers::MostUsers, TUsers::MostUsers + 1}) {
         std::string Bytes;
         Bytes.reserve(static_cast<std::size_t>(Users) * UserRecordSize);
         for (int I = 0; I < Users; ++I)
@@ -139,7 +139,7 @@ TEST_F(BaseCheck, OneUserMoreThanAListHolds)
         const std::string Path = Write(Bytes);
         const TBaseCheck Check = CheckUserBase(Path);
         EXPECT_EQ(Check.Records, Users);
-        EXPECT_EQ(Check.TooManyRecords, Users > MostUsers);
+        EXPECT_EQ(Check.TooManyRecords, Users > TUsers::MostUsers);
         EXPECT_EQ(static_cast<int>(Loaded(Path).size()), Check.LoadedUsers()) << Users;
     }
 }
