@@ -3,6 +3,8 @@
 // The file commands of the main window: New, Open, Save and Save As; the text user file.
 #include "mainwindow/mainwindow.h"
 
+#include <QFileInfo>
+
 #include <filesystem>
 #include <system_error>
 
@@ -82,10 +84,7 @@ void TMainForm::Open1Click()
         = Prompts().OpenFile(this, BaseFileRequest(QString(), FileDialogDirectory()));
     if (!Chosen)
         return;
-    if (!AskSaveChanges())
-        return;
-    ForgetStartFile();
-    OpenUserBase(ToFileName(*Chosen));
+    OpenRecentFile(ToFileName(*Chosen));
 }
 
 void TMainForm::OpenUserBase(const std::string &FileName)
@@ -94,6 +93,7 @@ void TMainForm::OpenUserBase(const std::string &FileName)
     Document.HasFileName = true;
     LoadUserBase(Document.CurrentFileName);
     ClearUndo(true);
+    NoteRecentFile();
     try {
         FillGrid();
     } catch (...) {
@@ -125,6 +125,7 @@ bool TMainForm::SaveUserBase()
         return false;
     ForgetStartFile();
     SetModified(false);
+    NoteRecentFile();
     return true;
 }
 
@@ -132,8 +133,11 @@ bool TMainForm::SaveUserBaseAs()
 {
     const QString Title = QStringLiteral("Save ") + QString::fromUtf8(Document.CurrentFileName)
         + QStringLiteral(" As");
-    const std::optional<QString> Chosen
-        = Prompts().SaveFile(this, BaseFileRequest(Title, FileDialogDirectory()));
+    TPrompts::TFileRequest Request = BaseFileRequest(Title, FileDialogDirectory());
+    // The current name is offered: a copy beside the base is a few letters away.
+    if (Document.HasFileName)
+        Request.FileName = QFileInfo(QString::fromUtf8(Document.CurrentFileName)).fileName();
+    const std::optional<QString> Chosen = Prompts().SaveFile(this, Request);
     if (!Chosen)
         return false;
     Document.CurrentFileName = ToFileName(*Chosen);
@@ -142,6 +146,7 @@ bool TMainForm::SaveUserBaseAs()
     ForgetStartFile();
     Document.HasFileName = true;
     SetModified(false);
+    NoteRecentFile();
     UpdateCaption();
     return true;
 }

@@ -105,6 +105,7 @@ TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
         if (Item->isSeparator())
             Item->setObjectName(SeparatorNumber++ == 0 ? QStringLiteral("N3")
                                                        : QStringLiteral("N1"));
+    Ui_->RecentFiles1->menuAction()->setObjectName(QStringLiteral("RecentFiles1"));
     for (QAction *Item : Ui_->Edit1->actions())
         if (Item->isSeparator())
             Item->setObjectName(QStringLiteral("N5"));
@@ -222,6 +223,7 @@ void TMainForm::ConnectCommands()
     // The grid fills the window, so its viewport follows every resize of the window, and also
     // notices a scroll bar coming or going, which changes the room for the last column.
     connect(StringGrid1, &TUserGrid::ViewportResized, this, Command([this] { FormResize(); }));
+    connect(Ui_->RecentFiles1, &QMenu::aboutToShow, this, Command([this] { FillRecentMenu(); }));
     connect(FindDialog1_, &TFindDialog1::Find, this, Command([this] { FindDialog1Find(); }));
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
         PopupMenu1->popup(Ui_->StringGrid1->viewport()->mapToGlobal(At));
@@ -239,7 +241,9 @@ void TMainForm::FormCreate()
         RememberedFileName_ = Options.UsersFileName;
         Document.CurrentFileName = StartFileName_;
     }
+    LoadRecentFiles();
     LoadUserBase(Document.CurrentFileName);
+    NoteRecentFile();
     ApplyGridOptions();
     // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
     // and the start goes on with the rows unsorted.
@@ -330,6 +334,7 @@ void TMainForm::FormDestroy()
     Options.FormTop = static_cast<std::int16_t>(Position.y());
     Options.FormWidth = static_cast<std::int16_t>(Size.width());
     Options.FormHeight = static_cast<std::int16_t>(Size.height());
+    SaveRecentFiles();
     if (KeepRememberedFile_) {
         // The default base stays unnamed in the INI file, as it was.
         Options.UsersFileName = RememberedFileName_;

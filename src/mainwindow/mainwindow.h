@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
@@ -91,6 +92,8 @@ public:
     // The changes of the users since the base was opened, for Undo and Redo. The base is
     // modified exactly while the stack is away from its clean index.
     QUndoStack *UndoStack() const { return UndoStack_; }
+    // File > Recent Files.
+    const TRecentFiles &RecentFiles() const { return Recent_; }
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
@@ -156,6 +159,13 @@ private:
     // FillGrid after a user has left: the row number stays, limited to the new rows.
     void ShowRowsAfterRemoval();
 
+    // Recent files: read at start, written with the options; a base opened or saved goes first.
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void NoteRecentFile();
+    void FillRecentMenu();
+    void OpenRecentFile(const std::string &FileName);
+
     // Grid events.
     void ListBox1Click();
     void ListBox1DblClick();
@@ -214,6 +224,7 @@ private:
     bool ContinueSearch_ = false;
     QUndoStack *UndoStack_;
     bool Cutting_ = false; // the Remove that Cut runs is recorded as a cut
+    TRecentFiles Recent_;
     const QEvent *KeyInFlight_ = nullptr; // the key press FormKeyDown has seen, while it goes on
     std::string FilterNeedle_; // the filter's text, ANSI upper-cased; empty: no filter
     TUserFilterText FilterIndex_; // of the current fill's rows, once the filter needs it

@@ -22,6 +22,7 @@ public:
         QString Directory;
         QStringList Filters; // Qt filter strings; the first is selected
         QString DefaultSuffix;
+        QString FileName = {}; // in the file-name box, selected, when the dialog opens
     };
 
     virtual ~TPrompts() = default;

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -89,6 +90,12 @@ private:
         if (!Request.Filters.isEmpty())
             Dialog.selectNameFilter(Request.Filters.first());
         Dialog.setDefaultSuffix(Request.DefaultSuffix);
+        if (!Request.FileName.isEmpty()) {
+            Dialog.selectFile(Request.FileName);
+            // Typing replaces the offered name.
+            if (auto *Name = Dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                Name->selectAll();
+        }
         if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return Dialog.selectedFiles().first();

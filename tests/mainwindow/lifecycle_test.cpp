@@ -154,6 +154,7 @@ TEST_F(LifecycleTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           {"Open1", "&Open...", "F3"},
           {"Save1", "&Save", "F2"},
           {"SaveAs1", "Save &As...", "Ctrl+Shift+S"},
+          {"RecentFiles1", "&Recent Files", ""},
           {"N3", "", ""},
           {"Options1", "Op&tions...", "Alt+O"},
           {"Info1", "&Info...", "Alt+I"},

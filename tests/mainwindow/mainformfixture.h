@@ -185,6 +185,14 @@ protected:
         return *Form;
     }
 
+    // The window active and the grid holding the keyboard focus, as for keys typed there.
+    void Activate()
+    {
+        Form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Form->Grid()->setFocus();
+    }
+
     template<class T> T *Child(const char *Name) const
     {
         T *Found = Form->findChild<T *>(QString::fromUtf8(Name));

@@ -36,9 +36,7 @@ protected:
         WriteUsers({Marked("Anna", 1), Marked("Boris", 2), Marked("Clara & Co", 3),
                     Marked("Dmitri", 4), Marked("Elena", 5)});
         TMainForm &Main = StartShown();
-        Main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main));
-        Main.Grid()->setFocus();
+        Activate();
         Main.SelectRow(3);
         return Main;
     }

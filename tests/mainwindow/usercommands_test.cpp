@@ -36,13 +36,6 @@ protected:
         return Main;
     }
 
-    void Activate()
-    {
-        Form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        Form->Grid()->setFocus();
-    }
-
     void Key(Qt::Key Pressed, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
         QTest::keyClick(Form->Grid(), Pressed, Modifiers);
