@@ -147,6 +147,9 @@ TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
 
 TMainForm::~TMainForm()
 {
+    // QWidget deletes the undo stack after this destructor, and its clear() signals must not
+    // reach a form that is no longer a TMainForm.
+    UndoStack_->disconnect(this);
     qApp->removeEventFilter(this);
     // A window destroyed while shown sees no hide event, and the binding must not outlive it.
     RunGuarded([this] { FormHide(); });
