@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/commandline.h"
+#include "app/startupprobe.h"
 #include "dialogs/forms.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nurvelclipboard.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
 
     MainForm = new TMainForm(nullptr, Line.FileName);
     CreateDialogForms();
+    QuitWhenShownIfAsked(*MainForm);
     MainForm->show();
     const int Result = QApplication::exec();
     // The main window saves the options as it goes, so it goes before the dialogs.
