@@ -123,18 +123,12 @@ TOptionsDialog1::TOptionsDialog1(QWidget *Parent)
     }
     Ui_->SortBy->installEventFilter(this);
 
-    connect(Ui_->Button7, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { Button7Click(); }));
-    connect(Ui_->OneLeft, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { OneLeftClick(); }));
-    connect(Ui_->AllLeft, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { AllLeftClick(); }));
-    connect(Ui_->OneRight, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { OneRightClick(); }));
-    connect(Ui_->AllRight, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { AllRightClick(); }));
-    connect(Ui_->Button2, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { Button2Click(); }));
+    connect(Ui_->Button7, &QPushButton::clicked, this, Command([this] { Button7Click(); }));
+    connect(Ui_->OneLeft, &QPushButton::clicked, this, Command([this] { OneLeftClick(); }));
+    connect(Ui_->AllLeft, &QPushButton::clicked, this, Command([this] { AllLeftClick(); }));
+    connect(Ui_->OneRight, &QPushButton::clicked, this, Command([this] { OneRightClick(); }));
+    connect(Ui_->AllRight, &QPushButton::clicked, this, Command([this] { AllRightClick(); }));
+    connect(Ui_->Button2, &QPushButton::clicked, this, Command([this] { Button2Click(); }));
     connect(Ui_->Button1, &QPushButton::clicked, this, &QDialog::reject);
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));

@@ -23,8 +23,7 @@ TSmallEditBox::TSmallEditBox(QWidget *Parent)
     Ui_->setupUi(this);
     SetUpEditBox(*this, [this] { DownSpinChange(); });
     connect(Ui_->BirthEdit, &TDateEdit::changed, this, Guarded([this] { BirthEditChange(); }));
-    connect(Ui_->Button1, &QPushButton::clicked, this,
-            Guarded([this](auto &&...) { Button1Click(); }));
+    connect(Ui_->Button1, &QPushButton::clicked, this, Command([this] { Button1Click(); }));
     connect(Ui_->Button2, &QPushButton::clicked, this, &QDialog::reject);
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));

@@ -94,16 +94,12 @@ void TMainForm::OpenUserBase(const std::string &FileName)
     LoadUserBase(Document.CurrentFileName);
     ClearUndo(true);
     NoteRecentFile();
-    try {
-        FillGrid();
-    } catch (...) {
-        // The list is replaced whatever the fill met: the caption and the state follow it.
+    // The list is replaced whatever the fill meets: the caption and the state follow it.
+    const TFinally Follow([this] {
         UpdateCaption();
         SetModified(false);
-        throw;
-    }
-    UpdateCaption();
-    SetModified(false);
+    });
+    FillGrid();
 }
 
 void TMainForm::Save1Click()
@@ -254,12 +250,8 @@ void TMainForm::Readingtest1Click()
     // The reader finds the file whatever the letter case of its name.
     ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
     ClearUndo(!Document.Modified);
-    try {
-        FillGrid();
-    } catch (...) {
-        UpdateCaption(); // the list is replaced whatever the fill met
-        throw;
-    }
+    const TFinally Follow(
+        [this] { UpdateCaption(); }); // the list is replaced whatever the fill meets
+    FillGrid();
     SelectRow(1);
-    UpdateCaption();
 }

@@ -63,7 +63,7 @@ void TMainForm::ConnectGridTools()
     FocusItem->setObjectName(QStringLiteral("FilterFocus"));
     FocusItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(FocusItem);
-    connect(FocusItem, &QAction::triggered, this, Guarded([this](bool) { FocusFilter(); }));
+    connect(FocusItem, &QAction::triggered, this, Command([this] { FocusFilter(); }));
     connect(Grid(), &TUserGrid::FilterKey, this, Guarded([this] { FocusFilter(); }));
     Ui_->FilterEdit->installEventFilter(new TRowKeysToGrid(this, Grid()));
     connect(Grid()->Header(), &QHeaderView::sectionClicked, this,

@@ -31,13 +31,6 @@ TMainForm *MainForm = nullptr;
 
 namespace {
 
-// A slot that runs a command: whatever the signal carries is dropped, and no exception
-// leaves the slot.
-template<class F> auto Command(F Body)
-{
-    return Guarded([Body](auto &&...) { Body(); });
-}
-
 TDialogRunner &DialogRunner()
 {
     static TDialogRunner Current;

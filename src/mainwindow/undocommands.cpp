@@ -9,6 +9,7 @@
 
 #include "mainwindow/userchange.h"
 #include "widgets/ansiqt.h"
+#include "widgets/guard.h"
 
 void TMainForm::RecordChange(TChange Kind, std::int16_t Index, std::optional<TUserRecord> Before,
                              std::optional<TUserRecord> After, TUserHandle Handle)
@@ -70,12 +71,7 @@ void TMainForm::ShowUndone(bool Undo)
         ShowRowsAfterRemoval();
         return;
     }
-    try {
-        FillGrid();
-    } catch (...) {
-        UpdateCaption();
-        throw;
-    }
+    const TFinally Follow([this] { UpdateCaption(); });
+    FillGrid();
     FindUserRow(std::string(Change->Current()->Name.View()), 1, false);
-    UpdateCaption();
 }

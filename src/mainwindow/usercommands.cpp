@@ -15,6 +15,7 @@
 #include "mainwindow/finddialog1.h"
 #include "platform/ansitext.h"
 #include "widgets/ansiqt.h"
+#include "widgets/guard.h"
 #include "widgets/prompts.h"
 
 namespace {
@@ -71,19 +72,14 @@ void TMainForm::RemoveButtonClick()
 void TMainForm::ShowRowsAfterRemoval()
 {
     int Row = CurrentRow_;
-    try {
-        FillGrid();
-    } catch (...) {
-        // The user is gone whatever the fill met: the caption and the commands follow.
-        UpdateCaption();
-        throw;
-    }
+    // The user is gone whatever the fill meets: the caption and the commands follow.
+    const TFinally Follow([this] { UpdateCaption(); });
+    FillGrid();
     // The user that followed the removed one, or the new last one.
     if (Row >= RowCount() + 1)
         Row = RowCount();
     if (Row > 0)
         SelectRow(Row);
-    UpdateCaption();
 }
 
 void TMainForm::ListBox1DblClick()

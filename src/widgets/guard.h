@@ -21,6 +21,41 @@ template<class F> auto Guarded(F &&Slot)
     };
 }
 
+// A slot that runs a command: whatever the signal carries is dropped, and no exception leaves
+// the slot.
+template<class F> auto Command(F Body)
+{
+    return Guarded([Body = std::move(Body)](auto &&...) { Body(); });
+}
+
+// Runs Tail when the scope ends, also when an exception leaves it: the state a command shows
+// then follows what changed before the failure. The first exception goes on; one of Tail's own
+// is dropped while another is under way.
+template<class F> class TFinally
+{
+public:
+    explicit TFinally(F Tail)
+        : Tail_(std::move(Tail))
+        , Exceptions_(std::uncaught_exceptions())
+    { }
+    ~TFinally() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == Exceptions_) {
+            Tail_();
+            return;
+        }
+        try {
+            Tail_();
+        } catch (...) { }
+    }
+    TFinally(const TFinally &) = delete;
+    TFinally &operator=(const TFinally &) = delete;
+
+private:
+    F Tail_;
+    int Exceptions_;
+};
+
 // The same for a body that runs at once, such as that of a Qt virtual (closeEvent, accept).
 template<class F> bool RunGuarded(F &&Body)
 {
