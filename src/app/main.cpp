@@ -40,15 +40,15 @@ int main(int argc, char **argv)
     const auto Clipboard = std::make_unique<TNurvelClipboard>();
     PrivateClipboard = Clipboard.get();
 
-    MainForm = new TMainForm(nullptr, Line.FileName);
-    CreateDialogForms();
+    auto Main = std::make_unique<TMainForm>(nullptr, Line.FileName);
+    MainForm = Main.get();
+    const TDialogForms Dialogs;
     QuitWhenShownIfAsked(*MainForm);
     MainForm->show();
     const int Result = QApplication::exec();
     // The main window saves the options as it goes, so it goes before the dialogs.
-    delete MainForm;
+    Main.reset();
     MainForm = nullptr;
-    DestroyDialogForms();
-    PrivateClipboard = nullptr;
+    PrivateClipboard = nullptr; // the watcher itself goes last, with this scope
     return Result;
 }

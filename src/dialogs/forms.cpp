@@ -14,22 +14,28 @@ TAboutBox *AboutBox = nullptr;
 TInfoDialog1 *InfoDialog1 = nullptr;
 TLargeEditBox *LargeEditBox = nullptr;
 
-void CreateDialogForms()
+TDialogForms::TDialogForms()
+    : SmallEditBox_(std::make_unique<TSmallEditBox>())
+    , OptionsDialog1_(std::make_unique<TOptionsDialog1>())
+    , AboutBox_(std::make_unique<TAboutBox>())
+    , InfoDialog1_(std::make_unique<TInfoDialog1>())
+    , LargeEditBox_(std::make_unique<TLargeEditBox>())
 {
-    SmallEditBox = new TSmallEditBox;
-    OptionsDialog1 = new TOptionsDialog1;
-    AboutBox = new TAboutBox;
-    InfoDialog1 = new TInfoDialog1;
-    LargeEditBox = new TLargeEditBox;
+    SmallEditBox = SmallEditBox_.get();
+    OptionsDialog1 = OptionsDialog1_.get();
+    AboutBox = AboutBox_.get();
+    InfoDialog1 = InfoDialog1_.get();
+    LargeEditBox = LargeEditBox_.get();
 }
 
-void DestroyDialogForms()
+TDialogForms::~TDialogForms()
 {
-    delete LargeEditBox;
-    delete InfoDialog1;
-    delete AboutBox;
-    delete OptionsDialog1;
-    delete SmallEditBox;
+    // Each dialog goes while the globals still name the others, as they did at start-up.
+    LargeEditBox_.reset();
+    InfoDialog1_.reset();
+    AboutBox_.reset();
+    OptionsDialog1_.reset();
+    SmallEditBox_.reset();
     LargeEditBox = nullptr;
     InfoDialog1 = nullptr;
     AboutBox = nullptr;
