@@ -416,4 +416,21 @@ TEST(EditBoxLabels, FixedSizes)
     }
 }
 
+// OK and Cancel stand apart at the lower right of either dialog, neither touching the other.
+TEST(EditBoxLabels, ButtonsStandApart)
+{
+    TSmallEditBox Small;
+    TLargeEditBox Large;
+    for (QDialog *Dialog : {static_cast<QDialog *>(&Small), static_cast<QDialog *>(&Large)}) {
+        Dialog->show();
+        const auto *Ok = Dialog->findChild<QWidget *>(QStringLiteral("Button1"));
+        const auto *Cancel = Dialog->findChild<QWidget *>(QStringLiteral("Button2"));
+        ASSERT_TRUE(Ok && Cancel);
+        const int Gap = Cancel->mapTo(Dialog, QPoint(0, 0)).x()
+            - Ok->mapTo(Dialog, QPoint(Ok->width(), 0)).x();
+        EXPECT_GE(Gap, 4) << Dialog->objectName().toStdString();
+        Dialog->hide();
+    }
+}
+
 } // namespace
