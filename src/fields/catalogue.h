@@ -57,7 +57,8 @@ public:
 
     int Count() const { return static_cast<int>(Items_.size()); }
     const std::string &Name(int Id) const { return Items_.at(Id).Name; }
-    TFieldEntry &Entry(int Id) const { return *Items_.at(Id).Entry; }
+    const TFieldEntry &Entry(int Id) const { return *Items_.at(Id).Entry; }
+    TFieldEntry &Entry(int Id) { return *Items_.at(Id).Entry; }
     // The position of Entry, or -1.
     int IndexOfEntry(const TFieldEntry *Entry) const;
     // The first field whose name equals Name without regard to letter case, or -1.

@@ -25,7 +25,7 @@ std::string WidthKey(int N)
 }
 
 // The 16-bit members keep the low 16 bits of whatever the file holds.
-std::int16_t ReadInt16(TIniFile &Ini, std::string_view Section, std::string_view Key,
+std::int16_t ReadInt16(const TIniFile &Ini, std::string_view Section, std::string_view Key,
                        std::int16_t Default)
 {
     return static_cast<std::int16_t>(Ini.ReadInteger(Section, Key, Default));
@@ -70,7 +70,7 @@ void TOptions::Reset()
     Backup = false;
 }
 
-TFieldEntry *TOptions::SortField() const
+const TFieldEntry *TOptions::SortField() const
 {
     if (SortingBy < 1 || SortingBy > Catalogue_.Count())
         return nullptr;

@@ -63,8 +63,8 @@ public:
 
     // The catalogue entry of the sort field, or nothing for no sort field and for a
     // "Sorting By" outside 1..22.
-    TFieldEntry *SortField() const;
-    TFieldCatalogue &Catalogue() const { return Catalogue_; }
+    const TFieldEntry *SortField() const;
+    const TFieldCatalogue &Catalogue() const { return Catalogue_; }
 
     // Reads every option. Runs once per program run, on an empty DisplayFields list and a
     // fresh catalogue. ProgramDir gives the default user base file.

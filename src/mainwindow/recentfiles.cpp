@@ -27,7 +27,7 @@ void TRecentFiles::Add(const std::string &FileName)
         Files_.resize(Most);
 }
 
-void TRecentFiles::Load(TIniFile &Ini)
+void TRecentFiles::Load(const TIniFile &Ini)
 {
     Files_.clear();
     for (std::size_t Number = 1; Number <= static_cast<std::size_t>(Most); ++Number) {

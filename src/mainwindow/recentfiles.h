@@ -17,7 +17,7 @@ public:
     const std::vector<std::string> &Files() const { return Files_; }
     // FileName goes first; an older place of it is dropped, and so is the ninth file.
     void Add(const std::string &FileName);
-    void Load(TIniFile &Ini);
+    void Load(const TIniFile &Ini);
     // Rewrites the section, so that no key of a longer list stays.
     void Save(TIniFile &Ini) const;
 

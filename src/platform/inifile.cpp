@@ -730,7 +730,7 @@ TIniFile::TIniFile(std::string FileName)
 
 TIniFile::~TIniFile() = default;
 
-TIniFile::TDocument &TIniFile::Document()
+TIniFile::TDocument &TIniFile::Document() const
 {
     if (!Document_) {
         Document_ = std::make_unique<TDocument>();
@@ -752,7 +752,7 @@ TIniFile::TDocument &TIniFile::Document()
 }
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
-                                 std::string_view Default)
+                                 std::string_view Default) const
 {
     TDocument &D = Document();
     const std::int32_t S = D.FindSection(Section);
@@ -765,7 +765,7 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Key,
-                                   std::int32_t Default)
+                                   std::int32_t Default) const
 {
     std::int32_t Result = Default;
     if (!ParseInteger(ReadString(Section, Key, {}), Result))
@@ -773,17 +773,17 @@ std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Ke
     return Result;
 }
 
-bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default)
+bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default) const
 {
     return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
 }
 
-bool TIniFile::SectionExists(std::string_view Section)
+bool TIniFile::SectionExists(std::string_view Section) const
 {
     return Document().FindSection(Section) >= 0;
 }
 
-std::vector<std::string> TIniFile::SectionNames()
+std::vector<std::string> TIniFile::SectionNames() const
 {
     std::vector<std::string> Names;
     for (const TSection &S : Document().Sections)
@@ -792,7 +792,7 @@ std::vector<std::string> TIniFile::SectionNames()
     return Names;
 }
 
-bool TIniFile::ValueExists(std::string_view Section, std::string_view Key)
+bool TIniFile::ValueExists(std::string_view Section, std::string_view Key) const
 {
     TDocument &D = Document();
     const std::int32_t S = D.FindSection(Section);
@@ -852,7 +852,7 @@ void TIniFileAccess::SetText(TIniFile &Ini, std::string Text)
     Ini.Document_->Buffer = std::move(Text);
 }
 
-std::string TIniFileAccess::Text(TIniFile &Ini)
+std::string TIniFileAccess::Text(const TIniFile &Ini)
 {
     return Ini.Document().Render();
 }

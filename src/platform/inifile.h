@@ -34,18 +34,20 @@ public:
 
     const std::string &FileName() const { return FileName_; }
 
+    // Reads are const: the file is parsed at the first of them and kept.
     std::string ReadString(std::string_view Section, std::string_view Key,
-                           std::string_view Default);
+                           std::string_view Default) const;
     // Decimal with an optional sign, or "0x"/"0X" and up to eight hex digits (taken as a 32-bit
     // pattern); an empty value, any other text or a decimal outside 32 bits gives Default.
-    std::int32_t ReadInteger(std::string_view Section, std::string_view Key, std::int32_t Default);
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Key,
+                             std::int32_t Default) const;
     // An integer read with the default 1 or 0; any non-zero value is true.
-    bool ReadBool(std::string_view Section, std::string_view Key, bool Default);
-    bool SectionExists(std::string_view Section);
+    bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
+    bool SectionExists(std::string_view Section) const;
     // The name of every section, in file order, each as spelled in the file (a name repeated
     // in the file is listed once, the first time).
-    std::vector<std::string> SectionNames();
-    bool ValueExists(std::string_view Section, std::string_view Key);
+    std::vector<std::string> SectionNames() const;
+    bool ValueExists(std::string_view Section, std::string_view Key) const;
 
     void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
     void WriteInteger(std::string_view Section, std::string_view Key, std::int32_t Value);
@@ -63,8 +65,8 @@ public:
 private:
     friend struct TIniFileAccess;
     struct TDocument;
-    TDocument &Document();
+    TDocument &Document() const;
 
     std::string FileName_;
-    std::unique_ptr<TDocument> Document_;
+    mutable std::unique_ptr<TDocument> Document_; // made at the first read or write
 };

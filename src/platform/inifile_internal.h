@@ -12,5 +12,5 @@ struct TIniFileAccess
     // Makes Ini hold Text as if it had been read from its file, with nothing changed yet.
     static void SetText(TIniFile &Ini, std::string Text);
     // The text that UpdateFile would write.
-    static std::string Text(TIniFile &Ini);
+    static std::string Text(const TIniFile &Ini);
 };

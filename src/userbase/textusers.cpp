@@ -223,8 +223,8 @@ void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const 
 
 // Reads one key into a zeroed record: texts cut to the capacity (the slack stays zero),
 // integers cut to the field's width.
-void ReadKey(TIniFile &Ini, const std::string &Section, const TKey &Key, std::int32_t BirthDefault,
-             TUserRecord &Record)
+void ReadKey(const TIniFile &Ini, const std::string &Section, const TKey &Key,
+             std::int32_t BirthDefault, TUserRecord &Record)
 {
     auto *Field = reinterpret_cast<unsigned char *>(&Record) + Key.Offset;
     std::int32_t Value = 0;
@@ -321,7 +321,7 @@ namespace {
 // the file has, and the first one it lacks, whose all-defaults user has an empty name. A later
 // missing section would give another user of that empty name, which the list refuses, so a
 // damaged count of millions costs nothing.
-std::vector<std::int32_t> SectionsToRead(TIniFile &Ini, std::int32_t Count)
+std::vector<std::int32_t> SectionsToRead(const TIniFile &Ini, std::int32_t Count)
 {
     std::vector<std::int32_t> Numbers;
     for (const std::string &Name : Ini.SectionNames()) {
