@@ -356,6 +356,17 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     }
     switch (Event->type()) {
     case QEvent::KeyPress:
+        // Qt can leave the focus on a menu bar that no longer navigates (Alt+F, Esc, Alt+E,
+        // Esc, Esc), where every key would be lost: the grid takes the focus and the key.
+        if (auto *Bar = qobject_cast<QMenuBar *>(Watched);
+            Bar && Bar->window() == this && !Bar->activeAction() && Grid()->isVisible()) {
+            Grid()->setFocus(Qt::OtherFocusReason);
+            const auto *Key = static_cast<const QKeyEvent *>(Event);
+            QKeyEvent Again(QEvent::KeyPress, Key->key(), Key->modifiers(), Key->text(),
+                            Key->isAutoRepeat(), ushort(Key->count()));
+            QCoreApplication::sendEvent(Grid(), &Again);
+            return true;
+        }
         // A key that the focused control leaves goes on to its parents as the same event; the
         // window takes it only where it first arrives. The focus cannot tell that arrival: a
         // command run by the key (a question box) may move it before the key goes on.
