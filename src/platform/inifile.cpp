@@ -93,8 +93,11 @@ std::uint32_t HashNoCase(std::string_view S)
 // to the file, and the old profile functions took C strings.
 std::string_view LineSafe(std::string_view S)
 {
-    const std::size_t End = S.find_first_of(std::string_view("\r\n\0", 3));
-    return End == std::string_view::npos ? S : S.substr(0, End);
+    // One pass: find_first_of would look each character up in the set with a call of memchr.
+    for (std::size_t I = 0; I < S.size(); ++I)
+        if (S[I] == '\r' || S[I] == '\n' || S[I] == '\0')
+            return S.substr(0, I);
+    return S;
 }
 
 bool IsHexDigit(char C)
@@ -270,6 +273,15 @@ void Classify(TLine &Line)
     Line.Equals = static_cast<std::uint32_t>(Equals);
 }
 
+// Text makes a line of Kind named Name, as a line that a write adds must read back.
+bool ReadsBackAs(std::string_view Text, TLineKind Kind, std::string_view Name)
+{
+    TLine Line;
+    Line.Text = Text;
+    Classify(Line);
+    return Line.Kind == Kind && EqualNoCase(Line.Name(), Name);
+}
+
 } // namespace
 
 // The file's lines in a linked list over one vector, so that a key inserted into the middle
@@ -278,6 +290,8 @@ struct TIniFile::TDocument
 {
     std::string Buffer;
     bool BufferIsFile = true; // Buffer holds the file's bytes (not a re-parsed rendering)
+    std::string FileBytes; // the file's bytes when Buffer holds pending sections parsed in
+    bool FileKept = false;
     bool Unreadable = false; // the file exists but could not be read: never overwrite it
     bool Parsed = false;
     bool Changed = false;
@@ -295,7 +309,29 @@ struct TIniFile::TDocument
     std::int32_t LastSection = -1; // the section found last: reads come in runs per section
     std::int32_t LastKey = -1; // the key line found last
 
+    // Sections that writes add at the end of the file are kept as their text alone until
+    // something else than a write of a new key needs them (then Settle parses them in): a
+    // writer of thousands of sections, like the text user file, needs no line records, key
+    // tables or owned texts for them. They render exactly as the lines a write would insert.
+    std::string Pending;
+    bool KeepPending = true; // false: parsed in after every write (for the tests)
+    bool PendingLacksBreak = false; // the file's last line had no break, handed on to the end
+    std::string PendingName; // the section the pending text ends in
+    std::vector<std::uint32_t> PendingKeys; // hashes of its keys; open addressing, 0: free
+    std::size_t PendingKeyCount = 0;
+    TIndex PendingSections; // hashes of the names of the earlier pending sections
+
+    bool WritePending(std::string_view Section, std::string_view Key, std::string_view Value);
+    bool StartPending(std::string_view Section, std::string_view Key, std::string_view Value);
+    // Whether the pending section holds Key: 0 no, 1 yes, -1 cannot tell (a hash matches).
+    int PendingHasKey(std::string_view Section, std::string_view Key) const;
+    bool AddPendingKey(std::uint32_t Hash);
+    void AppendPendingLine(std::string_view Text);
+    void Settle();
+    void ClearPending();
+
     void Parse();
+    void RenderLines(std::string &Out) const;
     void Reindex();
     void BeginIndex(std::size_t ExpectedSections, std::size_t ExpectedKeys);
     void IndexLine(std::int32_t Index);
@@ -521,17 +557,30 @@ void TIniFile::TDocument::AddKey(std::int32_t Section, std::int32_t Line, std::u
 // into a section header): parse the whole text again so memory matches the file.
 void TIniFile::TDocument::Reparse()
 {
-    Buffer = Render();
+    std::string Text = Render();
+    ClearPending();
+    Buffer = std::move(Text);
     BufferIsFile = false;
+    FileKept = false;
     Parse();
 }
 
 std::string TIniFile::TDocument::Render() const
 {
+    std::string Out;
+    RenderLines(Out);
+    const std::size_t Lack = PendingLacksBreak ? (CrLf ? 2 : 1) : 0;
+    Out.append(Pending, 0, Pending.size() - Lack);
+    return Out;
+}
+
+void TIniFile::TDocument::RenderLines(std::string &Out) const
+{
     std::size_t Size = 0;
     for (std::int32_t I = Head; I >= 0; I = LineAt(I).Next)
         Size += LineAt(I).Text.size() + 2;
-    std::string Out(Size, '\0');
+    Out.assign(Size, '\0');
+    Out.reserve(Size + Pending.size());
     char *P = Out.data();
     for (std::int32_t I = Head; I >= 0;) {
         const TLine &Line = LineAt(I);
@@ -546,7 +595,6 @@ std::string TIniFile::TDocument::Render() const
         I = Line.Next;
     }
     Out.resize(static_cast<std::size_t>(P - Out.data()));
-    return Out;
 }
 
 std::int32_t TIniFile::TDocument::InsertLine(std::int32_t After, std::string Text,
@@ -613,6 +661,8 @@ void TIniFile::TDocument::Write(std::string_view SectionName, std::string_view K
         return Line.Kind == TLineKind::Key && EqualNoCase(Line.Name(), KeyName);
     };
 
+    if (WritePending(SectionName, KeyName, Value))
+        return;
     std::int32_t Section = FindSection(SectionName);
     if (Section >= 0) {
         const std::int32_t Existing = FindKey(Section, KeyName);
@@ -637,6 +687,9 @@ void TIniFile::TDocument::Write(std::string_view SectionName, std::string_view K
         return;
     }
 
+    if (StartPending(SectionName, KeyName, Value))
+        return;
+    Settle();
     Changed = true;
     std::int32_t After = Tail;
     if (After >= 0 && !Trim(LineAt(After).Text).empty())
@@ -658,6 +711,149 @@ void TIniFile::TDocument::Write(std::string_view SectionName, std::string_view K
     SectionIndex.Add(HashNoCase(SectionName), Section);
     Scratch.assign(1, Added);
     BuildKeyTable(Section, 1);
+}
+
+bool TIniFile::TDocument::WritePending(std::string_view SectionName, std::string_view KeyName,
+                                       std::string_view Value)
+{
+    if (Pending.empty())
+        return false;
+    if (!KeepPending) {
+        Settle();
+        return false;
+    }
+    if (!EqualNoCase(PendingName, SectionName)) {
+        // An earlier pending section, or one of that hash: parse them in for the general way.
+        if (PendingSections.Find(HashNoCase(SectionName), [](std::int32_t) { return true; }) >= 0)
+            Settle();
+        return false;
+    }
+    const std::size_t Start = Pending.size();
+    Pending.append(KeyName).append(1, '=').append(Value);
+    if (!ReadsBackAs(std::string_view(Pending).substr(Start), TLineKind::Key, KeyName)
+        || !AddPendingKey(HashNoCase(KeyName))) {
+        // A key written before (to be replaced) or a line that reads back otherwise.
+        Pending.resize(Start);
+        Settle();
+        return false;
+    }
+    Pending.append(CrLf ? "\r\n" : "\n");
+    Changed = true;
+    return true;
+}
+
+bool TIniFile::TDocument::StartPending(std::string_view SectionName, std::string_view KeyName,
+                                       std::string_view Value)
+{
+    std::string Header;
+    Header.reserve(SectionName.size() + 2);
+    Header.append(1, '[').append(SectionName).append(1, ']');
+    std::string Line;
+    Line.reserve(KeyName.size() + 1 + Value.size());
+    Line.append(KeyName).append(1, '=').append(Value);
+    if (!ReadsBackAs(Header, TLineKind::Section, SectionName)
+        || !ReadsBackAs(Line, TLineKind::Key, KeyName))
+        return false;
+
+    // As InsertLine would: a blank line before the header unless the last line is blank, and
+    // the lack of a break on the file's last line handed on to the new last line.
+    bool Blank = !Pending.empty();
+    if (Pending.empty() && Tail >= 0) {
+        TLine &Last = LineAt(Tail);
+        Blank = !Trim(Last.Text).empty();
+        if (!Last.LineFeed) {
+            Last.CarriageReturn = Last.CarriageReturn || CrLf;
+            Last.LineFeed = true;
+            PendingLacksBreak = true;
+        }
+    }
+    if (!Pending.empty())
+        PendingSections.Add(HashNoCase(PendingName), 0);
+    if (Blank)
+        AppendPendingLine({});
+    AppendPendingLine(Header);
+    AppendPendingLine(Line);
+    PendingName.assign(SectionName);
+    // Sized for the section before, so that a writer of many like sections never grows it.
+    std::size_t Size = 16;
+    while (Size < 2 * (PendingKeyCount + 1))
+        Size *= 2;
+    PendingKeys.assign(Size, 0);
+    PendingKeyCount = 0;
+    AddPendingKey(HashNoCase(KeyName));
+    Changed = true;
+    return true;
+}
+
+int TIniFile::TDocument::PendingHasKey(std::string_view SectionName, std::string_view KeyName) const
+{
+    if (Pending.empty() || !EqualNoCase(PendingName, SectionName))
+        return -1;
+    const std::uint32_t Hash = HashNoCase(KeyName) | 1; // 0 marks a free slot
+    const std::size_t Mask = PendingKeys.size() - 1;
+    for (std::size_t I = Hash & Mask; PendingKeys[I] != 0; I = (I + 1) & Mask)
+        if (PendingKeys[I] == Hash)
+            return -1;
+    return 0;
+}
+
+// False when a key of that hash is there already.
+bool TIniFile::TDocument::AddPendingKey(std::uint32_t Hash)
+{
+    Hash |= 1;
+    if (2 * (PendingKeyCount + 1) > PendingKeys.size()) {
+        std::vector<std::uint32_t> Old(PendingKeys.size() * 2, 0);
+        Old.swap(PendingKeys);
+        const std::size_t Mask = PendingKeys.size() - 1;
+        for (const std::uint32_t H : Old)
+            if (H != 0) {
+                std::size_t I = H & Mask;
+                while (PendingKeys[I] != 0)
+                    I = (I + 1) & Mask;
+                PendingKeys[I] = H;
+            }
+    }
+    const std::size_t Mask = PendingKeys.size() - 1;
+    std::size_t I = Hash & Mask;
+    for (; PendingKeys[I] != 0; I = (I + 1) & Mask)
+        if (PendingKeys[I] == Hash)
+            return false;
+    PendingKeys[I] = Hash;
+    ++PendingKeyCount;
+    return true;
+}
+
+void TIniFile::TDocument::AppendPendingLine(std::string_view Text)
+{
+    Pending.append(Text).append(CrLf ? "\r\n" : "\n");
+}
+
+// Parses the pending sections in: the text rendered so far is read again, as after a write
+// that reads back otherwise.
+void TIniFile::TDocument::Settle()
+{
+    if (Pending.empty())
+        return;
+    std::string Text = Render();
+    ClearPending();
+    // The file's bytes are kept, so that an update that gives them back still writes nothing.
+    if (BufferIsFile) {
+        FileBytes = std::move(Buffer);
+        FileKept = true;
+    }
+    Buffer = std::move(Text);
+    BufferIsFile = false;
+    Parse();
+}
+
+void TIniFile::TDocument::ClearPending()
+{
+    Pending.clear();
+    Pending.shrink_to_fit();
+    PendingLacksBreak = false;
+    PendingName.clear();
+    PendingKeyCount = 0;
+    PendingSections.Clear(0);
 }
 
 void TIniFile::TDocument::Erase(std::string_view Name)
@@ -730,6 +926,13 @@ TIniFile::TIniFile(std::string FileName)
 
 TIniFile::~TIniFile() = default;
 
+TIniFile::TDocument &TIniFile::Settled() const
+{
+    TDocument &D = Document();
+    D.Settle();
+    return D;
+}
+
 TIniFile::TDocument &TIniFile::Document() const
 {
     if (!Document_) {
@@ -754,7 +957,7 @@ TIniFile::TDocument &TIniFile::Document() const
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
                                  std::string_view Default) const
 {
-    TDocument &D = Document();
+    TDocument &D = Settled();
     const std::int32_t S = D.FindSection(Section);
     const std::int32_t K = S < 0 ? -1 : D.FindKey(S, Key);
     if (K < 0)
@@ -780,13 +983,13 @@ bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Def
 
 bool TIniFile::SectionExists(std::string_view Section) const
 {
-    return Document().FindSection(Section) >= 0;
+    return Settled().FindSection(Section) >= 0;
 }
 
 std::vector<std::string> TIniFile::SectionNames() const
 {
     std::vector<std::string> Names;
-    for (const TSection &S : Document().Sections)
+    for (const TSection &S : Settled().Sections)
         if (S.Indexed && !S.Erased)
             Names.emplace_back(S.Name);
     return Names;
@@ -794,7 +997,10 @@ std::vector<std::string> TIniFile::SectionNames() const
 
 bool TIniFile::ValueExists(std::string_view Section, std::string_view Key) const
 {
-    TDocument &D = Document();
+    // A writer asks about the section it is writing: the pending keys answer without parsing.
+    if (Document().PendingHasKey(Section, Key) == 0)
+        return false;
+    TDocument &D = Settled();
     const std::int32_t S = D.FindSection(Section);
     return S >= 0 && D.FindKey(S, Key) >= 0;
 }
@@ -816,12 +1022,12 @@ void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Va
 
 void TIniFile::EraseSection(std::string_view Section)
 {
-    Document().Erase(Section);
+    Settled().Erase(Section);
 }
 
 void TIniFile::DeleteKey(std::string_view Section, std::string_view Key)
 {
-    Document().DeleteKey(Section, Key);
+    Settled().DeleteKey(Section, Key);
 }
 
 void TIniFile::UpdateFile()
@@ -829,10 +1035,17 @@ void TIniFile::UpdateFile()
     if (!Document_ || !Document_->Changed)
         return;
     TDocument &D = *Document_;
-    std::string Text = D.Render();
     if (D.Unreadable)
         throw EIniFileError("Unable to write to " + FileName_);
-    if (!(D.BufferIsFile && Text == D.Buffer)) {
+    std::string Text;
+    if (D.Head < 0) {
+        // Only new sections: their text is the file, without a copy.
+        Text = std::move(D.Pending);
+        Text.resize(Text.size() - (D.PendingLacksBreak ? (D.CrLf ? 2 : 1) : 0));
+    } else {
+        Text = D.Render();
+    }
+    if (!(D.BufferIsFile ? Text == D.Buffer : D.FileKept && Text == D.FileBytes)) {
         try {
             ReplaceFileContents(FileName_, Text);
         } catch (const std::exception &) {
@@ -840,10 +1053,18 @@ void TIniFile::UpdateFile()
         }
     }
     // The file now holds Text; parse it again only if it is used again.
+    D.ClearPending();
+    D.FileBytes.clear();
+    D.FileKept = false;
     D.Buffer = std::move(Text);
     D.BufferIsFile = true;
     D.Parsed = false;
     D.Changed = false;
+}
+
+void TIniFileAccess::ParseEveryWrite(TIniFile &Ini)
+{
+    Ini.Document().KeepPending = false;
 }
 
 void TIniFileAccess::SetText(TIniFile &Ini, std::string Text)

@@ -66,6 +66,8 @@ private:
     friend struct TIniFileAccess;
     struct TDocument;
     TDocument &Document() const;
+    // The document with every line parsed, for what is not a plain write.
+    TDocument &Settled() const;
 
     std::string FileName_;
     mutable std::unique_ptr<TDocument> Document_; // made at the first read or write

@@ -11,6 +11,9 @@ struct TIniFileAccess
 {
     // Makes Ini hold Text as if it had been read from its file, with nothing changed yet.
     static void SetText(TIniFile &Ini, std::string Text);
+    // Makes Ini parse the sections that writes add at once, as every other line (by default
+    // they are kept as text until needed), so that tests can compare the two ways.
+    static void ParseEveryWrite(TIniFile &Ini);
     // The text that UpdateFile would write.
     static std::string Text(const TIniFile &Ini);
 };

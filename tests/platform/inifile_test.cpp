@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/inifile_internal.h"
 
 #include "support/filesizelimit.h"
 #include "support/tempdir.h"
@@ -297,6 +298,65 @@ ino_t InodeOf(const std::string &Path)
     {
     };
     return stat(Path.c_str(), &Status) == 0 ? Status.st_ino : 0;
+}
+
+TEST(IniFileWrite, NewSectionsKeptAsTextWriteWhatParsedLinesWould)
+{
+    // Sections that writes add at the end are kept as text until something needs them parsed.
+    // Random writes (new and written sections, repeated keys, names that read back otherwise,
+    // values with line breaks) mixed with the reads a writer makes, over files with and
+    // without a last line break, CR LF, blank and comment tails: the text, and what reads
+    // give, must be those of a document that parses every write in at once.
+    const char *Initials[] = {"",
+                              "\n",
+                              "[A]\nk=1",
+                              "[A]\r\nk=1\r\n",
+                              "[A]\nk=1\n\n",
+                              "; comment",
+                              "[B]\nx=1\r",
+                              "[a]\nK=2\n[A]\nk=3\n"};
+    const char *Sections[] = {"A", "a", "B", "User1", "user1", "User2", "[x", "y]", " C ", "D=1"};
+    const char *Keys[] = {"k", "K", "Name", "name", "Comment2", "=", " pad", "[z]", ";c", "v"};
+    const char *Values[] = {"1", "", "two words", " x ", "a\nb", "b]", "[q]", "r\rs"};
+    std::uint32_t Random = 7;
+    const auto Next = [&](std::uint32_t N) {
+        Random = Random * 1103515245u + 12345u;
+        return (Random >> 16) % N;
+    };
+    for (int Round = 0; Round < 400; ++Round) {
+        const std::string Initial = Initials[Round % std::size(Initials)];
+        TIniFile Kept("kept.ini");
+        TIniFile Parsed("parsed.ini");
+        TIniFileAccess::SetText(Kept, Initial);
+        TIniFileAccess::SetText(Parsed, Initial);
+        TIniFileAccess::ParseEveryWrite(Parsed);
+        std::string Trace;
+        for (int Step = 0; Step < 30; ++Step) {
+            const char *Section = Sections[Next(std::size(Sections))];
+            const char *Key = Keys[Next(std::size(Keys))];
+            const char *Value = Values[Next(std::size(Values))];
+            Trace += std::string(Section) + "/" + Key + "; ";
+            SCOPED_TRACE(Initial + " | " + Trace);
+            switch (Next(10)) {
+            case 0:
+                ASSERT_EQ(Kept.ValueExists(Section, Key), Parsed.ValueExists(Section, Key));
+                break;
+            case 1:
+                ASSERT_EQ(Kept.ReadString(Section, Key, "-"), Parsed.ReadString(Section, Key, "-"));
+                break;
+            case 2:
+                Kept.DeleteKey(Section, Key);
+                Parsed.DeleteKey(Section, Key);
+                break;
+            default:
+                Kept.WriteString(Section, Key, Value);
+                Parsed.WriteString(Section, Key, Value);
+            }
+        }
+        SCOPED_TRACE(Initial + " | " + Trace);
+        ASSERT_EQ(TIniFileAccess::Text(Kept), TIniFileAccess::Text(Parsed));
+        ASSERT_EQ(Kept.SectionNames(), Parsed.SectionNames());
+    }
 }
 
 TEST(IniFileUpdate, NoWriteWhenNothingChanged)
