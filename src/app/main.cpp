@@ -24,7 +24,8 @@ int main(int argc, char **argv)
     const TCommandLine Line = ParseCommandLine(argc, argv);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nurvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nurvel"));
+    // No display name: Qt would add it to every window's caption. The message boxes carry the
+    // application title themselves.
     QApplication::setApplicationVersion(QStringLiteral(NURVEL_VERSION));
     // The desktop entry's name, so that the desktop matches the windows with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(NURVEL_APP_ID));
