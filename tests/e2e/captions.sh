@@ -39,26 +39,23 @@ window() { # PATTERN TEXT
 shown_names() { for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
   echo -n "'$(xdotool getwindowname "$w")' "; done; }
 
+# The caption TEXT of the window found by PATTERN, which Esc then closes.
+dialog() { # PATTERN TEXT
+  local w
+  w=$(window "$1" "$2") || fail "no window captioned '$2'; shown: $(shown_names)"
+  focus "$w"
+  xdotool key Escape
+  await "! xdotool search --onlyvisible --name '^$1' >/dev/null" || fail "Esc did not close '$2'"
+}
+
 main=$(window 'User list \[1/3\]' 'User list [1/3]') \
   || fail "no window captioned 'User list [1/3]'; shown: $(shown_names)"
 focus "$main"
-
 xdotool key alt+i
-info=$(window 'Information for' "Information for $work/users.brv") \
-  || fail "no window captioned 'Information for $work/users.brv'; shown: $(shown_names)"
-focus "$info"
-xdotool key Escape
-await "! xdotool search --onlyvisible --name '^Information' >/dev/null" \
-  || fail "Esc did not close the Information dialog"
-
+dialog 'Information for' "Information for $work/users.brv"
 focus "$main"
 menu_item h a || fail "the Help menu did not open"
-about=$(window 'About' 'About Nurvel') \
-  || fail "no window captioned 'About Nurvel'; shown: $(shown_names)"
-focus "$about"
-xdotool key Escape
-await "! xdotool search --onlyvisible --name '^About' >/dev/null" \
-  || fail "Esc did not close the about box"
+dialog 'About' 'About Nurvel'
 
 focus "$main"
 xdotool key Escape
