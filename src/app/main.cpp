@@ -3,6 +3,7 @@
 // The program: its command line, the application object, the code pages and date format of
 // the system, the forms, and the message loop.
 #include <QApplication>
+#include <QLocale>
 #include <csignal>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "platform/dateformat.h"
 #include "platform/programdir.h"
 #include "widgets/programicon.h"
+#include "widgets/translations.h"
 
 int main(int argc, char **argv)
 {
@@ -30,6 +32,8 @@ int main(int argc, char **argv)
     // The desktop entry's name, so that the desktop matches the windows with its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(NURVEL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
+    // The texts follow the user's language; with none of ours (C, English) the English ones.
+    InstallTranslations(QLocale::system());
     // Named as the program's help file; no command opens it.
     App.setProperty("HelpFile", QStringLiteral("NURVEL.HLP"));
 

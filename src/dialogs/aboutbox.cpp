@@ -25,9 +25,9 @@ QStringList CreditLines()
     QStringList Lines;
     for (int I = 0; I < 5; ++I)
         Lines.append(QString());
-    Lines << QStringLiteral("Nurvel") << QStringLiteral("Version 1.1.1") << QString()
-          << QStringLiteral("Nurvel developers") << QStringLiteral("nurvel@localhost") << QString()
-          << QStringLiteral("Thanks to:") << QString() << QStringLiteral("Ada Quillfeather")
+    Lines << QStringLiteral("Nurvel") << TAboutBox::tr("Version 1.1.1") << QString()
+          << TAboutBox::tr("Nurvel developers") << QStringLiteral("nurvel@localhost") << QString()
+          << TAboutBox::tr("Thanks to:") << QString() << QStringLiteral("Ada Quillfeather")
           << QStringLiteral("Bram Oddlantern") << QStringLiteral("Cora Pinwheel")
           << QStringLiteral("Dov Thistlewick");
     return Lines;

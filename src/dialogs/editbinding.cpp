@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/editbinding.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <optional>
 
@@ -527,13 +528,14 @@ bool ExecuteEditBox(TUserRecord *User, bool Tall, const QString &Caption)
 
 bool NewUser(TUserRecord *User, bool Tall)
 {
-    return ExecuteEditBox(User, Tall, QStringLiteral("New user"));
+    return ExecuteEditBox(User, Tall, QCoreApplication::translate("TEditBinding", "New user"));
 }
 
 bool EditUser(TUserRecord *User, bool Tall)
 {
     return ExecuteEditBox(User, Tall,
-                          QStringLiteral("Edit user: ") + AnsiToQString(User->Name.View()));
+                          QCoreApplication::translate("TEditBinding", "Edit user: %1")
+                              .arg(AnsiToQString(User->Name.View())));
 }
 
 void SetUpEditBox(QWidget &Box, const std::function<void()> &Change)

@@ -48,7 +48,7 @@ void TInfoDialog1::FormActivate()
     Ui_->Label10->setText(QString::number(Totals.Uploads));
     const QString FileName = Document_ ? QString::fromUtf8(Document_->CurrentFileName)
                                        : QString::fromUtf8(TDocumentState::NoName);
-    setWindowTitle(QStringLiteral("Information for ") + FileName);
+    setWindowTitle(tr("Information for %1").arg(FileName));
 }
 
 void TInfoDialog1::showEvent(QShowEvent *Event)

@@ -47,7 +47,7 @@ void TLargeEditBox::DownKbSpinChange()
 void TLargeEditBox::Button1Click()
 {
     if (CollapseSpaces(Ui_->Edit1->text()).isEmpty()) {
-        Prompts().Message(this, QStringLiteral("User name should be filled"));
+        Prompts().Message(this, tr("User name should be filled"));
         Ui_->Edit1->setFocus();
         return;
     }

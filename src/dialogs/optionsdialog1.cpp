@@ -156,7 +156,7 @@ void TOptionsDialog1::FormActivate()
 
     QComboBox *SortBy = Ui_->SortBy;
     SortBy->clear();
-    SortBy->addItem(QStringLiteral("None"));
+    SortBy->addItem(tr("None"));
     for (const TDisplayField &Field : Options.DisplayFields)
         SortBy->addItem(AnsiToQString(Field.Text));
     if (Options.SortingBy == 0)
@@ -319,7 +319,7 @@ void TOptionsDialog1::Button2Click()
         = Ui_->SortBy->currentIndex() < 0 ? -1 : CatalogueIndex(Ui_->SortBy->currentText());
     Options.SortingBy = static_cast<std::int16_t>(1 + SortIndexInCatalogue);
 
-    const QString FieldError = QStringLiteral("Error in Fields");
+    const QString FieldError = tr("Error in Fields");
     // The entries themselves, not copies, so the column widths they hold carry over.
     std::vector<TDisplayField> Fields;
     for (int Row = 0; Row < Ui_->ListBox1->count(); ++Row) {

@@ -46,7 +46,7 @@ void TSmallEditBox::DownSpinChange()
 void TSmallEditBox::Button1Click()
 {
     if (CollapseSpaces(Ui_->Edit1->text()).isEmpty()) {
-        Prompts().Message(this, QStringLiteral("User name should be filled"));
+        Prompts().Message(this, tr("User name should be filled"));
         Ui_->Notebook->setCurrentIndex(0);
         Ui_->Edit1->setFocus();
         return;

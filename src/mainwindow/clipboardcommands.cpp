@@ -74,9 +74,8 @@ bool TMainForm::MayLoseCutUser()
         if (std::memcmp(Users.Get(I), CutUser_.get(), sizeof(TUserRecord)) == 0)
             return true;
     enum { Quit, Stay };
-    return Prompts().Choose(
-               this, QStringLiteral("A cut user is still on the clipboard and will be lost."),
-               {QStringLiteral("&Quit"), QStringLiteral("&Stay")}, Stay)
+    return Prompts().Choose(this, tr("A cut user is still on the clipboard and will be lost."),
+                            {tr("&Quit"), tr("&Stay")}, Stay)
         == Quit;
 }
 
@@ -86,7 +85,7 @@ void TMainForm::Paste1Click()
         throw ENurvelClipboard(NoClipboardData);
     const TUserRecord *User = PasteFromClipboard(Users);
     if (!User) {
-        Prompts().Message(this, QStringLiteral("User with such name already exists"));
+        Prompts().Message(this, tr("User with such name already exists"));
         return;
     }
     // The cut user is in a base again.

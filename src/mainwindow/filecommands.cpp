@@ -23,7 +23,7 @@ TPrompts::TFileRequest BaseFileRequest(QString Title, QString Directory)
 {
     return {std::move(Title),
             std::move(Directory),
-            {QStringLiteral("Brevand file (users.brv)"), QStringLiteral("Any file (*)")},
+            {TMainForm::tr("Brevand file (users.brv)"), TMainForm::tr("Any file (*)")},
             QStringLiteral("brv")};
 }
 
@@ -34,8 +34,8 @@ std::string ToFileName(const QString &Path)
 
 QString ChangedByAnotherProgram(const std::string &FileName)
 {
-    return QStringLiteral("The file ") + QString::fromUtf8(FileName)
-        + QStringLiteral(" was changed by another program since it was opened.");
+    return TMainForm::tr("The file %1 was changed by another program since it was opened.")
+        .arg(QString::fromUtf8(FileName));
 }
 
 bool FileExists(const std::string &FileName)
@@ -127,8 +127,7 @@ bool TMainForm::SaveUserBase()
 
 bool TMainForm::SaveUserBaseAs()
 {
-    const QString Title = QStringLiteral("Save ") + QString::fromUtf8(Document.CurrentFileName)
-        + QStringLiteral(" As");
+    const QString Title = tr("Save %1 As").arg(QString::fromUtf8(Document.CurrentFileName));
     TPrompts::TFileRequest Request = BaseFileRequest(Title, FileDialogDirectory());
     // The current name is offered: a copy beside the base is a few letters away.
     if (Document.HasFileName)
@@ -178,10 +177,9 @@ bool TMainForm::WriteUserBase()
     bool Outside = false;
     if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
         enum { Reload, SaveAnyway, Cancel };
-        const int Answer = Prompts().Choose(
-            this, ChangedByAnotherProgram(FileName),
-            {QStringLiteral("&Reload"), QStringLiteral("&Save anyway"), QStringLiteral("Cancel")},
-            Cancel);
+        const int Answer
+            = Prompts().Choose(this, ChangedByAnotherProgram(FileName),
+                               {tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);
         if (Answer != SaveAnyway)
@@ -194,9 +192,9 @@ bool TMainForm::WriteUserBase()
         try {
             WriteBackupCopy(FileName, Backup);
         } catch (const std::exception &Error) {
-            const QString Question = QStringLiteral("The backup ") + QString::fromUtf8(Backup)
-                + QStringLiteral(" could not be written: ") + QString::fromUtf8(Error.what())
-                + QStringLiteral(".\n\nSave without a backup?");
+            const QString Question
+                = tr("The backup %1 could not be written: %2.\n\nSave without a backup?")
+                      .arg(QString::fromUtf8(Backup), QString::fromUtf8(Error.what()));
             if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
                 return false;
         }
@@ -226,7 +224,7 @@ void TMainForm::BaseChangedOutside()
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
     if (!Document.Modified) {
-        if (Prompts().Ask(this, Changed + QStringLiteral("\n\nReload it?"), false)
+        if (Prompts().Ask(this, tr("%1\n\nReload it?").arg(Changed), false)
             == TPrompts::TAnswer::Yes)
             OpenUserBase(Document.CurrentFileName);
         return;
@@ -234,10 +232,9 @@ void TMainForm::BaseChangedOutside()
     if (OutsideChangeTold_)
         return;
     OutsideChangeTold_ = true;
-    Prompts().Message(this,
-                      Changed
-                          + QStringLiteral("\n\nYour changes are kept; Save will ask before "
-                                           "replacing the file."));
+    Prompts().Message(
+        this,
+        tr("%1\n\nYour changes are kept; Save will ask before replacing the file.").arg(Changed));
 }
 
 void TMainForm::Test1Click()

@@ -141,10 +141,9 @@ void TMainForm::FilterEditChange()
 
 void TMainForm::UpdateFilterCount()
 {
-    Ui_->FilterCount->setText(
-        FilterNeedle_.empty()
-            ? QString()
-            : QStringLiteral("%1 of %2 users").arg(ShownUsers()).arg(Users.Count()));
+    Ui_->FilterCount->setText(FilterNeedle_.empty()
+                                  ? QString()
+                                  : tr("%1 of %2 users").arg(ShownUsers()).arg(Users.Count()));
 }
 
 int TMainForm::ShownUsers() const

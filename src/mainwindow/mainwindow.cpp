@@ -26,6 +26,7 @@
 #include "widgets/guard.h"
 #include "widgets/programicon.h"
 #include "widgets/prompts.h"
+#include "widgets/translations.h"
 
 TMainForm *MainForm = nullptr;
 
@@ -54,7 +55,7 @@ int RunMainDialog(QDialog &Dialog)
 void RouteCoreMessagesToPrompts()
 {
     SetMessageHook([](const std::string &Text) {
-        Prompts().Message(QApplication::activeWindow(), QString::fromUtf8(Text));
+        Prompts().Message(QApplication::activeWindow(), TranslatedCoreMessage(Text));
     });
 }
 
@@ -415,9 +416,9 @@ void TMainForm::UpdateCaption()
 {
     // The row and count of the rows shown, which a filter may make fewer than the users.
     if (ShownUsers() == 0)
-        setWindowTitle(QStringLiteral("User list [0/0]"));
+        setWindowTitle(tr("User list [0/0]"));
     else
-        setWindowTitle(QStringLiteral("User list [%1/%2]").arg(CurrentRow_).arg(RowCount()));
+        setWindowTitle(tr("User list [%1/%2]").arg(CurrentRow_).arg(RowCount()));
     Options.SelectedItem = static_cast<std::int16_t>(UnfilteredRow(CurrentRow_));
     EnableEdit(Users.Count() > 0);
 }
@@ -426,8 +427,8 @@ bool TMainForm::AskSaveChanges()
 {
     if (!Document.Modified)
         return true;
-    const QString Question = QStringLiteral("Save changes to file ")
-        + QString::fromUtf8(Document.CurrentFileName) + QStringLiteral("?");
+    const QString Question
+        = tr("Save changes to file %1?").arg(QString::fromUtf8(Document.CurrentFileName));
     switch (Prompts().Ask(this, Question, true)) {
     case TPrompts::TAnswer::Yes:
         return SaveUserBase();

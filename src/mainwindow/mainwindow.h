@@ -150,8 +150,8 @@ private:
     // Called by a command once it has changed the user at Index: Before and After are the
     // whole records there, none where the user was not there; Handle is the user's.
     enum class TChange { Add, Remove, Cut, Edit, Paste }; // in the order of their texts
-    void RecordChange(TChange Kind, std::int16_t Index, std::optional<TUserRecord> Before,
-                      std::optional<TUserRecord> After, TUserHandle Handle);
+    void RecordChange(TChange Kind, std::int16_t Index, const std::optional<TUserRecord> &Before,
+                      const std::optional<TUserRecord> &After, TUserHandle Handle);
     // The list was replaced (New, Open, the text file): its changes can no longer be undone.
     // Saved: the base is its file as read, the state undoing would come back to.
     void ClearUndo(bool Saved);

@@ -11,16 +11,16 @@
 #include "widgets/ansiqt.h"
 #include "widgets/guard.h"
 
-void TMainForm::RecordChange(TChange Kind, std::int16_t Index, std::optional<TUserRecord> Before,
-                             std::optional<TUserRecord> After, TUserHandle Handle)
+void TMainForm::RecordChange(TChange Kind, std::int16_t Index,
+                             const std::optional<TUserRecord> &Before,
+                             const std::optional<TUserRecord> &After, TUserHandle Handle)
 {
     const TUserRecord &Named = Before ? *Before : *After;
     const QString Name = AnsiToQString(Named.Name.View());
     const QString Texts[]
         = {tr("Add %1"), tr("Remove %1"), tr("Cut %1"), tr("Edit %1"), tr("Paste %1")};
     const QString Text = Texts[static_cast<int>(Kind)].arg(Name);
-    UndoStack_->push(
-        new TUserChange(Users, Text, Index, std::move(Before), std::move(After), Handle));
+    UndoStack_->push(new TUserChange(Users, Text, Index, Before, After, Handle));
 }
 
 void TMainForm::ClearUndo(bool Saved)

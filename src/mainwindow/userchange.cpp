@@ -8,13 +8,13 @@
 #include "platform/errors.h"
 
 TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                         std::optional<TUserRecord> Before, std::optional<TUserRecord> After,
-                         TUserHandle Handle)
+                         const std::optional<TUserRecord> &Before,
+                         const std::optional<TUserRecord> &After, TUserHandle Handle)
     : QUndoCommand(Text)
     , Users_(Users)
     , Index_(Index)
-    , Before_(std::move(Before))
-    , After_(std::move(After))
+    , Before_(Before)
+    , After_(After)
     , Handle_(Handle)
 { }
 

@@ -15,7 +15,7 @@ class TUserChange final : public QUndoCommand
 {
 public:
     TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                std::optional<TUserRecord> Before, std::optional<TUserRecord> After,
+                const std::optional<TUserRecord> &Before, const std::optional<TUserRecord> &After,
                 TUserHandle Handle);
     TUserChange(const TUserChange &) = delete;
     TUserChange &operator=(const TUserChange &) = delete;

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString DuplicateUserEntered = QStringLiteral("Duplicate user entered");
-
 // Equal names as the user list compares them when it refuses a duplicate.
 bool SameUserName(const TUserRecord &A, const TUserRecord &B)
 {
@@ -41,7 +39,7 @@ void TMainForm::AddButtonClick()
     TUserRecord *Added = User.get();
     // A refused record stays in User and is released with it.
     if (!Users.Add(User)) {
-        Prompts().Message(this, DuplicateUserEntered);
+        Prompts().Message(this, tr("Duplicate user entered"));
         return;
     }
     const std::int16_t Index = Users.IndexOf(Added);
@@ -56,8 +54,7 @@ void TMainForm::RemoveButtonClick()
     TUserRecord *User = SelectedUser();
     if (!User)
         return;
-    const QString Question
-        = QStringLiteral("Remove user ") + AnsiToQString(User->Name.View()) + QStringLiteral("?");
+    const QString Question = tr("Remove user %1?").arg(AnsiToQString(User->Name.View()));
     if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
         return;
     const std::int16_t Index = Users.IndexOf(User);
@@ -98,7 +95,7 @@ void TMainForm::ListBox1DblClick()
     if (!EditUser(&Edited, Options.TallEditUser))
         return;
     if (!SameUserName(Edited, *User) && Users.NameExists(Edited.Name.View())) {
-        Prompts().Message(this, DuplicateUserEntered);
+        Prompts().Message(this, tr("Duplicate user entered"));
         return;
     }
     const TUserRecord Before = *User;
@@ -131,7 +128,7 @@ void TMainForm::Search2Click()
     if (FindUserRow(QStringToAnsi(Text), Start, true))
         ContinueSearch_ = true;
     else
-        Prompts().Message(this, QStringLiteral("Search string not found"));
+        Prompts().Message(this, tr("Search string not found"));
 }
 
 void TMainForm::Options1Click()

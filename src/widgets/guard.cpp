@@ -3,6 +3,7 @@
 #include "widgets/guard.h"
 
 #include "widgets/prompts.h"
+#include "widgets/translations.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,11 +15,11 @@ void HandleException(const std::exception_ptr &Error) noexcept
     try {
         std::rethrow_exception(Error);
     } catch (const std::bad_alloc &) {
-        Text = QStringLiteral("Out of memory");
+        Text = QCoreApplication::translate("TGuard", "Out of memory");
     } catch (const std::exception &E) {
-        Text = QString::fromUtf8(E.what());
+        Text = TranslatedCoreMessage(E.what());
     } catch (...) {
-        Text = QStringLiteral("Unknown error");
+        Text = QCoreApplication::translate("TGuard", "Unknown error");
     }
     try {
         Prompts().Message(QApplication::activeWindow(), Text);
