@@ -228,6 +228,25 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedStateAcrossSaveNewAndOpen)
     ExpectModified(false);
 }
 
+// Reloading a base another program changed drops the history with the changes.
+TEST_F(UndoTest, AReloadStartsANewHistory)
+{
+    WriteUsers({Marked("Anna", 1), Marked("Boris", 2)});
+    TMainForm &Main = Start();
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Action("Removeuser1")->trigger();
+    ASSERT_EQ(Main.UndoStack()->count(), 1);
+    WriteUsers({Marked("Clara", 3)});
+    Script.ChoiceAnswers.push_back(QStringLiteral("Reload"));
+    Action("Save1")->trigger();
+    ASSERT_EQ(Script.Choices.size(), 1);
+    ASSERT_EQ(Main.Users.Count(), 1);
+    EXPECT_EQ(Main.Users.Get(0)->Name.View(), "Clara");
+    EXPECT_EQ(Main.UndoStack()->count(), 0);
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+    EXPECT_FALSE(Main.Document.Modified);
+}
+
 TEST_F(UndoTest, AFailedCommandPushesNothing)
 {
     const struct
