@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the built program under its own X server twice on a generated base: with a Russian
+# locale its window speaks Russian, with LANG=C the program's English.
+#   russian.sh NURVEL MAKESAMPLE
+set -euo pipefail
+
+program=$1
+makesample=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+cp "$program" "$work/nurvel"
+"$makesample" --count 12 --seed 3 --output "$work/users.brv" >/dev/null
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+work=$1
+source "$2"
+unset QT_QPA_PLATFORM
+cd "$work"
+fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
+
+for run in "ru_RU.UTF-8|Список пользователей [1/12]" "C|User list [1/12]"; do
+  locale=${run%%|*}
+  caption=${run#*|}
+  LANG=$locale LC_ALL=$locale LANGUAGE= ./nurvel >"$work/nurvel.log" 2>&1 &
+  pid=$!
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption//[/\\[}" | head -n 1) \
+    || { kill "$pid"; fail "with $locale no window is captioned '$caption'"; }
+  focus "$main"
+  xdotool key ctrl+q
+  ended "$pid" || { kill "$pid"; fail "Ctrl+Q did not end the program ($locale)"; }
+  wait "$pid" || fail "the program ended with an error ($locale)"
+done
+SESSION
+
+timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+echo "e2e: the window follows the locale's language"
