@@ -110,13 +110,15 @@ case "${1:-}" in
     # The clang tree: the same sources, GUI included, under AddressSanitizer and
     # UndefinedBehaviorSanitizer, with the fuzz targets; the whole test suite runs once more.
     CXX=clang++ cmake -S "$here" -B "$build-clang" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DNURVEL_WERROR=ON -DNURVEL_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
+      -DNURVEL_WERROR=ON -DNURVEL_FUZZ=ON > /dev/null
     cmake --build "$build-clang" --parallel
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" \
       ctest --test-dir "$build-clang" --output-on-failure --parallel "$jobs"
     fuzz_briefly
+    # clang-tidy over src/ with .clang-tidy; any finding fails the test.
+    cmake --build "$build-clang" --target tidy
     ;;
   *)
     echo "usage: $0 run|test" >&2

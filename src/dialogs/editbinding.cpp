@@ -219,7 +219,7 @@ template<class T> T &Control(const QWidget &Box, const char *Name)
 // The plain edits; the date edit is a line edit too, but not one of these.
 QLineEdit &LineEdit(const QWidget &Box, const char *Name)
 {
-    QLineEdit &Edit = Control<QLineEdit>(Box, Name);
+    auto &Edit = Control<QLineEdit>(Box, Name);
     if (qobject_cast<TDateEdit *>(&Edit))
         throw std::runtime_error("Invalid class typecast");
     return Edit;
@@ -425,8 +425,9 @@ public:
             return false;
         QPainter Painter(Label);
         QStyle *Style = Label->style();
-        int Flags = QStyle::visualAlignment(Label->layoutDirection(), Label->alignment())
-            | Qt::TextShowMnemonic;
+        int Flags
+            = static_cast<int>(QStyle::visualAlignment(Label->layoutDirection(), Label->alignment())
+                               | Qt::TextShowMnemonic);
         if (!Style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, Label))
             Flags |= Qt::TextHideMnemonic;
         Style->drawItemText(&Painter, Label->contentsRect(), Flags, Label->palette(),
@@ -473,6 +474,7 @@ std::string CapitalizeName(std::string_view Text)
 std::vector<TEditControlRow> EditBoxControls()
 {
     std::vector<TEditControlRow> Rows;
+    Rows.reserve(std::size(Bindings));
     for (const TBinding &Row : Bindings)
         Rows.push_back(Row.Control);
     return Rows;

@@ -76,4 +76,4 @@ void SetUpEditBox(QWidget &Box, const std::function<void()> &Change);
 // dialog synchronously inside a replacement. An empty Runner restores exec(); the previous
 // runner is returned.
 using TEditBoxRunner = std::function<int(QDialog &Box)>;
-TEditBoxRunner SetEditBoxRunner(TEditBoxRunner Runner);
+TEditBoxRunner SetEditBoxRunner(TEditBoxRunner Replacement);

@@ -95,7 +95,7 @@ int CatalogueIndex(const QString &Name)
 
 } // namespace
 
-void TFieldListBox::startDrag(Qt::DropActions)
+void TFieldListBox::startDrag(Qt::DropActions /*supportedActions*/)
 {
     const QListWidgetItem *Dragged = SelectedItem(this);
     if (!Dragged)

@@ -158,7 +158,8 @@ TBaseWatch &TMainForm::BaseWatch()
 
 void TMainForm::LoadUserBase(const std::string &FileName)
 {
-    const std::string Name = FileName; // the load may rename the document
+    // FileName may be the document's own, which the load renames when it fails.
+    const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
     const TFileStamp Stamp = StampFile(Name, TBaseWatch::HashLimit);
     Users.LoadFromFile(Name, Document);
     BackedUp_ = false;

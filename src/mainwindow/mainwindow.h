@@ -215,7 +215,7 @@ private:
     std::string StartFileName_;
     bool KeepRememberedFile_ = false;
     std::string RememberedFileName_;
-    QMenu *PopupMenu1;
+    QMenu *PopupMenu1 = nullptr;
     TUserGridModel *Model_;
     int CurrentRow_ = 1;
     bool QuietRowChange_ = false;

@@ -26,8 +26,10 @@ void Page(QPainter &P, const QRectF &R, bool Lines)
     if (!Lines)
         return;
     P.setPen(QPen(Ink, 1));
-    for (qreal Y = R.top() + 2.5; Y < R.bottom() - 1; Y += 2)
+    for (int Line = 0; R.top() + 2.5 + 2 * Line < R.bottom() - 1; ++Line) {
+        const qreal Y = R.top() + 2.5 + 2 * Line;
         P.drawLine(QPointF(R.left() + 2, Y), QPointF(R.right() - 2, Y));
+    }
 }
 
 void Person(QPainter &P, const QColor &Body)

@@ -31,7 +31,7 @@ const std::array<unsigned char, 256> &UpperTable()
         for (int B = 0; B < 256; ++B) {
             const char16_t C = AnsiToUnicode(static_cast<unsigned char>(B));
             const UChar32 U = u_toupper(C);
-            unsigned char Result = static_cast<unsigned char>(B);
+            auto Result = static_cast<unsigned char>(B);
             if (U != C && U <= 0xFFFF) {
                 const unsigned char A = UnicodeToAnsi(static_cast<char16_t>(U));
                 // UnicodeToAnsi answers '?' for a missing character; only a real match counts.

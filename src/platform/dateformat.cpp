@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <clocale>
 #include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -140,8 +140,8 @@ std::string SystemShortDateFormat()
     // The C locale's "%m/%d/%y" would read "mm/dd/yy"; the old default is unpadded.
     if (!Name || IsCLocale(Name))
         return DefaultFormat;
-    const locale_t Locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (Locale == static_cast<locale_t>(0))
+    const locale_t Locale = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!Locale)
         return DefaultFormat;
     const char *Format = nl_langinfo_l(D_FMT, Locale);
     std::string Result = Format && *Format ? ShortDateFormatFromStrftime(Format) : DefaultFormat;

@@ -85,7 +85,7 @@ private:
         std::uint64_t L[8];
         std::memcpy(L, Lanes_, sizeof L);
         for (; Count > 0; --Count, P += sizeof Buffer_) {
-            for (int I = 0; I < 8; ++I) {
+            for (std::size_t I = 0; I < 8; ++I) {
                 std::uint64_t Word;
                 std::memcpy(&Word, P + 8 * I, 8);
                 L[I] = (L[I] ^ Word) * Prime;

@@ -399,7 +399,7 @@ struct TIniFile::TDocument
     std::int32_t InsertLine(std::int32_t After, std::string Text, std::int32_t Section);
     void SetLineText(std::int32_t Index, std::string Text);
     void Write(std::string_view Section, std::string_view Key, std::string_view Value);
-    void Erase(std::string_view Section);
+    void Erase(std::string_view Name);
     void DeleteKey(std::string_view Section, std::string_view Key);
 };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include <limits.h>
+#include <climits>
 #include <pwd.h>
 #include <unistd.h>
 

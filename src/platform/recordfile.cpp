@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t BufferSize = 64 * 1024;
+constexpr std::size_t BufferSize = std::size_t {64} * 1024;
 
 [[noreturn]] void ThrowErrno(int Error)
 {

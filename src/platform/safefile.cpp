@@ -56,7 +56,7 @@ std::string ResolveLinks(std::string Path)
             ThrowErrno(ENAMETOOLONG);
         std::string Next(Target, static_cast<std::size_t>(Length));
         if (Next.empty() || Next[0] != '/')
-            Next = DirectoryOf(Path) + "/" + Next;
+            Next = DirectoryOf(Path).append(1, '/').append(Next);
         Path = std::move(Next);
     }
     ThrowErrno(ELOOP);

@@ -30,8 +30,8 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
         // otherwise be read to its end.
         if (File.Size() % UserRecordSize != 0 || File.Size() / UserRecordSize > MostUsers)
             throw EInOutError("Not a user base");
-        const auto Expected
-            = static_cast<std::size_t>(std::max<std::int64_t>(File.Size() / UserRecordSize, 1));
+        const auto FileRecords = static_cast<std::size_t>(File.Size()) / UserRecordSize;
+        const std::size_t Expected = std::max<std::size_t>(FileRecords, 1);
         TUserNameIndex Index;
         Index.Reserve(Expected);
         // The file is read straight into blocks of records that the list keeps: every byte is

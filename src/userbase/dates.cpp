@@ -74,8 +74,9 @@ TDateTime Now()
     clock_gettime(CLOCK_REALTIME, &Clock);
     tm Local {};
     localtime_r(&Clock.tv_sec, &Local);
+    const long Milliseconds = Clock.tv_nsec / 1000000; // the old clock's resolution
     const double Seconds = Local.tm_hour * 3600.0 + Local.tm_min * 60.0 + Local.tm_sec
-        + static_cast<double>(Clock.tv_nsec / 1000000) / 1000.0;
+        + static_cast<double>(Milliseconds) / 1000.0;
     return EncodeDate(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday) + Seconds / 86400.0;
 }
 

@@ -21,7 +21,7 @@ void QuickSortSteps(std::int16_t L, std::int16_t R, TCompare &Compare, TSwap &Sw
     do {
         std::int16_t I = L;
         std::int16_t J = R;
-        std::int16_t P = static_cast<std::int16_t>(Add16(L, R) / 2);
+        auto P = static_cast<std::int16_t>(Add16(L, R) / 2);
         do {
             while (Compare(I, P) < 0)
                 I = Add16(I, 1);

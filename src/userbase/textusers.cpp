@@ -239,8 +239,11 @@ void ReadKey(const TIniFile &Ini, const std::string &Section, const TKey &Key,
                     DecodeText(Ini.ReadString(Section, ContinuationKey(Key.Name, Line), "")));
         const std::size_t Length = std::min(Text.size(), Key.Size);
         Field[0] = static_cast<unsigned char>(Length);
-        if (Length > 0)
+        if (Length > 0) {
+            // A length-prefixed text: no terminating NUL belongs after it.
+            // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
             std::memcpy(Field + 1, Text.data(), Length);
+        }
         return;
     }
     case TKind::Bool:
@@ -304,7 +307,8 @@ std::string FindFileNoCase(const std::string &FileName)
         return FileName;
 
     std::error_code Error;
-    std::filesystem::directory_iterator It(Directory, Error), End;
+    std::filesystem::directory_iterator It(Directory, Error);
+    std::filesystem::directory_iterator End;
     // Several case variants and no exact name: the first in directory order, for reading and
     // writing alike.
     for (; !Error && It != End; It.increment(Error)) {

@@ -8,7 +8,6 @@
 #include "platform/errors.h"
 #include "userbase/qsort.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -245,12 +244,10 @@ bool TUsers::NameExists(std::string_view Name) const
     const unsigned char *Upper = AnsiUpperTable();
     // AnsiCompareText is 0 only for texts whose upper-cased bytes are equal, so the collation
     // is asked only about those.
-    for (const auto &Item : Items_) {
+    return std::ranges::any_of(Items_, [&](const auto &Item) {
         const std::string_view Present = ComparedName(*Item);
-        if (SameUpperCase(Present, Wanted, Upper) && AnsiCompareText(Present, Wanted) == 0)
-            return true;
-    }
-    return false;
+        return SameUpperCase(Present, Wanted, Upper) && AnsiCompareText(Present, Wanted) == 0;
+    });
 }
 
 int TUsers::CapacityFor(int NewCount) const
@@ -283,7 +280,7 @@ bool TUsers::Add(std::unique_ptr<TUserRecord> &Record)
     if (NameExists(Record->Name.View()))
         return false;
     Append(Record.get(), true);
-    Record.release();
+    static_cast<void>(Record.release()); // the list holds it now
     return true;
 }
 

@@ -73,7 +73,7 @@ QRect TSecretPanel::TextArea() const
     return rect().adjusted(Edge, Edge, -Edge, -Edge);
 }
 
-void TSecretPanel::paintEvent(QPaintEvent *)
+void TSecretPanel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter Painter(this);
     qDrawShadePanel(&Painter, rect(), palette(), true, Edge, &palette().brush(QPalette::Base));
