@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Organi&amp;zation</source>
-        <translation>&amp;Организация</translation>
+        <translation>Орга&amp;низация</translation>
     </message>
     <message>
         <source>&amp;1th adrdress</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Voice &amp;phone</source>
-        <translation>&amp;Телефон</translation>
+        <translation>Теле&amp;фон</translation>
     </message>
     <message>
         <source>Data p&amp;hone</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&amp;Alias</source>
-        <translation>&amp;Псевдоним</translation>
+        <translation>Псе&amp;вдоним</translation>
     </message>
     <message>
         <source>Co&amp;mment</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Time used t&amp;oday</source>
-        <translation>Время &amp;сегодня</translation>
+        <translation>Время с&amp;егодня</translation>
     </message>
     <message>
         <source>Last date</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>&amp;Users</source>
-        <translation>П&amp;ользователи</translation>
+        <translation>По&amp;льзователи</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Op&amp;tions...</source>
-        <translation>&amp;Настройки...</translation>
+        <translation>Нас&amp;тройки...</translation>
     </message>
     <message>
         <source>Alt+O</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation>&amp;Сведения...</translation>
+        <translation>&amp;Информация...</translation>
     </message>
     <message>
         <source>Alt+I</source>
@@ -721,7 +721,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Show &amp;vertical  separator</source>
-        <translation>&amp;Вертикальные линии</translation>
+        <translation>Верти&amp;кальные линии</translation>
     </message>
     <message>
         <source>Show &amp;horizontal  separator</source>
@@ -757,7 +757,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Dis&amp;play fields:</source>
-        <translation>&amp;Показываемые поля:</translation>
+        <translation>По&amp;казываемые поля:</translation>
     </message>
     <message>
         <source>&amp;Available fileds:</source>
@@ -816,7 +816,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Organi&amp;zation</source>
-        <translation>&amp;Организация</translation>
+        <translation>Орга&amp;низация</translation>
     </message>
     <message>
         <source>&amp;1th adrdress</source>
@@ -832,7 +832,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Voice &amp;phone</source>
-        <translation>&amp;Телефон</translation>
+        <translation>Теле&amp;фон</translation>
     </message>
     <message>
         <source>Data p&amp;hone</source>
@@ -852,7 +852,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>&amp;BBS Info</source>
-        <translation>&amp;Сведения BBS</translation>
+        <translation>Сведения &amp;BBS</translation>
     </message>
     <message>
         <source>Passwo&amp;rd</source>
@@ -860,7 +860,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>&amp;Alias</source>
-        <translation>&amp;Псевдоним</translation>
+        <translation>Псе&amp;вдоним</translation>
     </message>
     <message>
         <source>L&amp;ines</source>
@@ -984,7 +984,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Time used tod&amp;ay</source>
-        <translation>Время &amp;сегодня</translation>
+        <translation>Время с&amp;егодня</translation>
     </message>
     <message>
         <source>&amp;Total time</source>

@@ -4,11 +4,25 @@
 // language without one the program's English texts exactly.
 #include "mainformfixture.h"
 
+#include <QMenu>
 #include <QMenuBar>
 
 #include "widgets/translations.h"
 
 namespace {
+
+// The letter after the "&" of a menu text, upper-cased; none for a text without one.
+QChar Mnemonic(const QString &Text)
+{
+    for (qsizetype I = 0; I + 1 < Text.size(); ++I) {
+        if (Text[I] != u'&')
+            continue;
+        if (Text[I + 1] != u'&')
+            return Text[I + 1].toUpper();
+        ++I;
+    }
+    return {};
+}
 
 class TranslationsTest : public TMainFormTest
 {
@@ -24,7 +38,7 @@ TEST_F(TranslationsTest, TheWindowSpeaksTheLocalesLanguage)
         const char *Caption, *Exit, *Question, *Undo, *Message;
     };
     const TTexts Russian {{QStringLiteral("&Файл"), QStringLiteral("&Правка"),
-                           QStringLiteral("П&оиск"), QStringLiteral("П&ользователи"),
+                           QStringLiteral("П&оиск"), QStringLiteral("По&льзователи"),
                            QStringLiteral("&Справка")},
                           "Список пользователей [1/2]",
                           "&Выход",
@@ -61,6 +75,20 @@ TEST_F(TranslationsTest, TheWindowSpeaksTheLocalesLanguage)
         Action("Removeuser1")->trigger();
         EXPECT_EQ(Script.Questions.takeLast(), Q(Case.Texts.Question));
         EXPECT_EQ(Action("Undo1")->text(), Q(Case.Texts.Undo));
+
+        // In every menu, and in the menu bar, each underlined letter picks one item.
+        std::vector<const QWidget *> Lists {Child<QMenuBar>("MainMenu1")};
+        for (const QMenu *Menu : Main.findChildren<QMenu *>())
+            Lists.push_back(Menu);
+        for (const QWidget *Menu : Lists) {
+            QList<QChar> Letters;
+            for (const QAction *Item : Menu->actions())
+                if (const QChar Letter = Mnemonic(Item->text()); !Letter.isNull()) {
+                    EXPECT_FALSE(Letters.contains(Letter))
+                        << Item->text().toStdString() << " in " << Menu->objectName().toStdString();
+                    Letters.append(Letter);
+                }
+        }
 
         // The core's notices keep their file name.
         Script.Answers.push_back(TPrompts::TAnswer::No);
