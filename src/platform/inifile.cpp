@@ -273,6 +273,18 @@ void Classify(TLine &Line)
     Line.Equals = static_cast<std::uint32_t>(Equals);
 }
 
+// Whether Key + "=" + any value is a key line named Key, seen from the key alone: a key that
+// starts with a blank, ';', '#' or '[', ends with a blank or holds a '=' may make another line.
+bool PlainKey(std::string_view Key)
+{
+    if (Key.empty() || IsBlank(Key.back()))
+        return false;
+    const char First = Key.front();
+    if (IsBlank(First) || First == ';' || First == '#' || First == '[')
+        return false;
+    return Key.find('=') == std::string_view::npos;
+}
+
 // Text makes a line of Kind named Name, as a line that a write adds must read back.
 bool ReadsBackAs(std::string_view Text, TLineKind Kind, std::string_view Name)
 {
@@ -730,7 +742,8 @@ bool TIniFile::TDocument::WritePending(std::string_view SectionName, std::string
     }
     const std::size_t Start = Pending.size();
     Pending.append(KeyName).append(1, '=').append(Value);
-    if (!ReadsBackAs(std::string_view(Pending).substr(Start), TLineKind::Key, KeyName)
+    if (!(PlainKey(KeyName)
+          || ReadsBackAs(std::string_view(Pending).substr(Start), TLineKind::Key, KeyName))
         || !AddPendingKey(HashNoCase(KeyName))) {
         // A key written before (to be replaced) or a line that reads back otherwise.
         Pending.resize(Start);
@@ -1020,6 +1033,12 @@ void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Va
     WriteString(Section, Key, Value ? "1" : "0");
 }
 
+void TIniFile::ExpectAppend(std::size_t Bytes)
+{
+    TDocument &D = Document();
+    D.Pending.reserve(D.Pending.size() + Bytes);
+}
+
 void TIniFile::EraseSection(std::string_view Section)
 {
     Settled().Erase(Section);
@@ -1060,6 +1079,229 @@ void TIniFile::UpdateFile()
     D.BufferIsFile = true;
     D.Parsed = false;
     D.Changed = false;
+}
+
+// One section of the reader: the part of the text after its header line, up to the next header.
+struct TReaderSection
+{
+    std::string_view Name;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+};
+
+// A key of the section read last: the first line of its name.
+struct TReaderKey
+{
+    std::uint32_t Hash = 0;
+    std::string_view Name;
+    std::string_view Value; // trimmed, not yet cut to its 255 characters
+};
+
+struct TIniFileReader::TState
+{
+    std::string Text;
+    std::vector<TReaderSection> Sections; // the first of each name, in file order
+    TIndex SectionIndex;
+    mutable std::int32_t Current = -1; // the section whose keys are in Keys
+    mutable std::vector<TReaderKey> Keys;
+    mutable std::vector<std::int32_t> KeySlots; // open addressing over Keys, -1: free
+    mutable std::size_t LastKey = 0;
+
+    explicit TState(std::string FileText);
+    std::int32_t FindSection(std::string_view Name) const;
+    void LoadKeys(std::int32_t Section) const;
+    const TReaderKey *Find(std::string_view Section, std::string_view Key) const;
+};
+
+// The lines as TIniFile::TDocument::Parse splits and classifies them; only the section headers
+// are kept.
+TIniFileReader::TState::TState(std::string FileText)
+    : Text(std::move(FileText))
+{
+    std::size_t Count = 1;
+    for (const char *P = Text.data(), *End = P + Text.size();
+         (P = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
+         ++P)
+        ++Count;
+    if (Count > MaxLines)
+        Text.clear(); // unreadable: every read gives its default
+    const std::string_view All = Text;
+    SectionIndex.Clear(Count / 32);
+    std::int32_t Open = -1; // the section whose lines are being passed, if it is the first
+    std::size_t Pos = 0;
+    while (Pos < All.size()) {
+        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
+        const std::size_t End = Break
+            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
+            : All.size();
+        std::size_t ContentEnd = End;
+        if (ContentEnd > Pos && All[ContentEnd - 1] == '\r')
+            --ContentEnd;
+        // Only a line that may be a header needs classifying here.
+        const std::string_view Content = All.substr(Pos, ContentEnd - Pos);
+        const std::size_t First = Content.find_first_not_of(" \t");
+        if (First != std::string_view::npos && Content[First] == '[') {
+            TLine Line;
+            Line.Text = Content;
+            Classify(Line);
+            if (Line.Kind == TLineKind::Section) {
+                if (Open >= 0)
+                    Sections[static_cast<std::size_t>(Open)].End = Pos;
+                const std::string_view Name = Line.Name();
+                const std::uint32_t Hash = HashNoCase(Name);
+                Open = -1;
+                if (SectionIndex.Find(Hash,
+                                      [&](std::int32_t S) {
+                                          return EqualNoCase(
+                                              Sections[static_cast<std::size_t>(S)].Name, Name);
+                                      })
+                    < 0) {
+                    Open = static_cast<std::int32_t>(Sections.size());
+                    Sections.push_back({Name, End + 1, All.size()});
+                    SectionIndex.Add(Hash, Open);
+                }
+            }
+        }
+        Pos = End + 1;
+    }
+    if (Open >= 0)
+        Sections[static_cast<std::size_t>(Open)].End = All.size();
+}
+
+std::int32_t TIniFileReader::TState::FindSection(std::string_view Name) const
+{
+    if (Current >= 0 && EqualNoCase(Sections[static_cast<std::size_t>(Current)].Name, Name))
+        return Current;
+    return SectionIndex.Find(HashNoCase(Name), [&](std::int32_t S) {
+        return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name, Name);
+    });
+}
+
+void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
+{
+    Current = Section;
+    Keys.clear();
+    LastKey = 0;
+    const TReaderSection &S = Sections[static_cast<std::size_t>(Section)];
+    const std::string_view All = std::string_view(Text).substr(0, S.End);
+    std::size_t Size = 16;
+    for (std::size_t Pos = std::min(S.Begin, All.size()); Pos < All.size();) {
+        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
+        const std::size_t End = Break
+            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
+            : All.size();
+        std::size_t ContentEnd = End;
+        if (ContentEnd > Pos && All[ContentEnd - 1] == '\r')
+            --ContentEnd;
+        TLine Line;
+        Line.Text = All.substr(Pos, ContentEnd - Pos);
+        Classify(Line);
+        if (Line.Kind == TLineKind::Key)
+            Keys.push_back(
+                {HashNoCase(Line.Name()), Line.Name(), Trim(Line.Text.substr(Line.Equals + 1))});
+        Pos = End + 1;
+    }
+    while (Size < 2 * Keys.size())
+        Size *= 2;
+    KeySlots.assign(Size, -1);
+    // The first key of a name wins: a later one is left out of the table.
+    const std::size_t Mask = Size - 1;
+    for (std::size_t K = 0; K < Keys.size(); ++K) {
+        std::size_t I = Keys[K].Hash & Mask;
+        bool Seen = false;
+        for (; KeySlots[I] >= 0; I = (I + 1) & Mask) {
+            const TReaderKey &Other = Keys[static_cast<std::size_t>(KeySlots[I])];
+            if (Other.Hash == Keys[K].Hash && EqualNoCase(Other.Name, Keys[K].Name)) {
+                Seen = true;
+                break;
+            }
+        }
+        if (!Seen)
+            KeySlots[I] = static_cast<std::int32_t>(K);
+    }
+}
+
+const TReaderKey *TIniFileReader::TState::Find(std::string_view Section, std::string_view Key) const
+{
+    const std::int32_t S = FindSection(Section);
+    if (S < 0)
+        return nullptr;
+    if (S != Current)
+        LoadKeys(S);
+    // Reads mostly walk the keys in file order: try the key after the last one found.
+    if (LastKey < Keys.size() && EqualNoCase(Keys[LastKey].Name, Key)) {
+        const TReaderKey &Guess = Keys[LastKey];
+        const std::size_t Mask = KeySlots.size() - 1;
+        for (std::size_t I = Guess.Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask)
+            if (KeySlots[I] == static_cast<std::int32_t>(LastKey)) {
+                ++LastKey;
+                return &Guess; // the first of its name
+            }
+    }
+    const std::uint32_t Hash = HashNoCase(Key);
+    const std::size_t Mask = KeySlots.size() - 1;
+    for (std::size_t I = Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask) {
+        const TReaderKey &Found = Keys[static_cast<std::size_t>(KeySlots[I])];
+        if (Found.Hash == Hash && EqualNoCase(Found.Name, Key)) {
+            LastKey = static_cast<std::size_t>(KeySlots[I]) + 1;
+            return &Found;
+        }
+    }
+    return nullptr;
+}
+
+TIniFileReader::TIniFileReader(const std::string &FileName)
+{
+    std::string Text;
+    struct stat Status;
+    const bool Missing
+        = stat(FileName.c_str(), &Status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    if (!Missing) {
+        try {
+            Text = ReadWholeFile(FileName);
+        } catch (const EInOutError &) {
+            Text.clear(); // as TIniFile: reads give their defaults
+        }
+    }
+    State_ = std::make_unique<TState>(std::move(Text));
+}
+
+TIniFileReader::~TIniFileReader() = default;
+
+std::string TIniFileReader::ReadString(std::string_view Section, std::string_view Key,
+                                       std::string_view Default) const
+{
+    const TReaderKey *Found = State_->Find(Section, Key);
+    return std::string(Found ? Found->Value.substr(0, MaxValueLength) : Default);
+}
+
+std::int32_t TIniFileReader::ReadInteger(std::string_view Section, std::string_view Key,
+                                         std::int32_t Default) const
+{
+    const TReaderKey *Found = State_->Find(Section, Key);
+    std::int32_t Result = Default;
+    if (!Found || !ParseInteger(Found->Value.substr(0, MaxValueLength), Result))
+        return Default;
+    return Result;
+}
+
+bool TIniFileReader::ReadBool(std::string_view Section, std::string_view Key, bool Default) const
+{
+    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+std::vector<std::string> TIniFileReader::SectionNames() const
+{
+    std::vector<std::string> Names;
+    Names.reserve(State_->Sections.size());
+    for (const TReaderSection &S : State_->Sections)
+        Names.emplace_back(S.Name);
+    return Names;
+}
+
+bool TIniFileReader::ValueExists(std::string_view Section, std::string_view Key) const
+{
+    return State_->Find(Section, Key) != nullptr;
 }
 
 void TIniFileAccess::ParseEveryWrite(TIniFile &Ini)

@@ -58,6 +58,10 @@ public:
     // key is missing.
     void DeleteKey(std::string_view Section, std::string_view Key);
 
+    // A writer about to add sections of about Bytes bytes of text at the end says so, so that
+    // their text is not copied as it grows. Changes nothing else.
+    void ExpectAppend(std::size_t Bytes);
+
     // Writes the changes, if any, to the file. Throws EIniFileError "Unable to write to <file>"
     // when the file cannot be written; the file is then left as it was.
     void UpdateFile();
@@ -71,4 +75,30 @@ private:
 
     std::string FileName_;
     mutable std::unique_ptr<TDocument> Document_; // made at the first read or write
+};
+
+// The reads of TIniFile over a file read once, for a reader of thousands of sections: it keeps
+// the file's text and an entry per section, and the key table of the section read last only,
+// instead of a record per line and a key table per section. Every read gives exactly what the
+// same read of a TIniFile of that file gives.
+class TIniFileReader
+{
+public:
+    explicit TIniFileReader(const std::string &FileName);
+    ~TIniFileReader();
+    TIniFileReader(const TIniFileReader &) = delete;
+    TIniFileReader &operator=(const TIniFileReader &) = delete;
+
+    std::string ReadString(std::string_view Section, std::string_view Key,
+                           std::string_view Default) const;
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Key,
+                             std::int32_t Default) const;
+    bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
+    std::vector<std::string> SectionNames() const;
+    bool ValueExists(std::string_view Section, std::string_view Key) const;
+
+private:
+    friend struct TIniFileAccess;
+    struct TState;
+    std::unique_ptr<TState> State_;
 };

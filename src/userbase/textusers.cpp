@@ -33,7 +33,7 @@ enum class TKind : std::uint8_t {
 
 struct TKey
 {
-    const char *Name;
+    std::string_view Name;
     TKind Kind;
     std::size_t Offset;
     std::size_t Size; // the capacity of a text, the width of an integer
@@ -165,9 +165,9 @@ std::string DecodeText(std::string_view Value)
 // without a line break (CR LF, as the edit dialogs store it) is written as before.
 constexpr std::string_view LineBreak = "\r\n";
 
-std::string ContinuationKey(const char *Name, int Line)
+std::string ContinuationKey(std::string_view Name, int Line)
 {
-    return Name + std::to_string(Line);
+    return std::string(Name) + std::to_string(Line);
 }
 
 bool HasContinuation(const TKey &Key)
@@ -199,7 +199,8 @@ void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const 
         int Line = 1;
         for (;; ++Line) {
             const std::size_t Break = Text.find(LineBreak);
-            const std::string Name = Line == 1 ? Key.Name : ContinuationKey(Key.Name, Line);
+            const std::string Name
+                = Line == 1 ? std::string(Key.Name) : ContinuationKey(Key.Name, Line);
             Ini.WriteString(Section, Name, EncodeText(Text.substr(0, Break)));
             if (Break == std::string_view::npos)
                 break;
@@ -223,7 +224,7 @@ void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const 
 
 // Reads one key into a zeroed record: texts cut to the capacity (the slack stays zero),
 // integers cut to the field's width.
-void ReadKey(const TIniFile &Ini, const std::string &Section, const TKey &Key,
+void ReadKey(const TIniFileReader &Ini, const std::string &Section, const TKey &Key,
              std::int32_t BirthDefault, TUserRecord &Record)
 {
     auto *Field = reinterpret_cast<unsigned char *>(&Record) + Key.Offset;
@@ -325,7 +326,7 @@ namespace {
 // the file has, and the first one it lacks, whose all-defaults user has an empty name. A later
 // missing section would give another user of that empty name, which the list refuses, so a
 // damaged count of millions costs nothing.
-std::vector<std::int32_t> SectionsToRead(const TIniFile &Ini, std::int32_t Count)
+std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t Count)
 {
     std::vector<std::int32_t> Numbers;
     for (const std::string &Name : Ini.SectionNames()) {
@@ -375,7 +376,8 @@ void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Docum
     try {
         const std::string Path = FindFileNoCase(FileName);
         CheckReadable(Path, FileName);
-        TIniFile Ini(Path);
+        // Read only: the reader keeps the text and its sections, not a record per line.
+        const TIniFileReader Ini(Path);
         const std::int32_t UsersCount = Ini.ReadInteger(InfoSection, CountKey, 0);
         TUserNameIndex Index;
         Index.Reserve(static_cast<std::size_t>(std::clamp(UsersCount, 0, StorageLimit)));
@@ -398,13 +400,19 @@ void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Docum
     }
 }
 
-void TTextUsers::SaveToFile(const std::string &FileName)
+namespace {
+
+// The save of a text user file of Users, which it leaves unchanged.
+void WriteUsers(const TUsers &Users, const std::string &FileName)
 {
     TIniFile Ini(FindFileNoCase(FileName));
-    Ini.WriteInteger(InfoSection, CountKey, Count());
+    // About the text of the sections to come, so that a new file's text is not copied as it
+    // grows; a byte count, not a limit.
+    Ini.ExpectAppend(static_cast<std::size_t>(Users.Count()) * 640);
+    Ini.WriteInteger(InfoSection, CountKey, Users.Count());
     TUserRecord Scratch;
-    for (std::int16_t I = 0; I < Count(); ++I) {
-        std::memcpy(&Scratch, Get(I), UserRecordSize);
+    for (std::int16_t I = 0; I < Users.Count(); ++I) {
+        std::memcpy(&Scratch, Users.Get(I), UserRecordSize);
         AnsiToOemRecord(Scratch);
         const std::string Section = SectionOf(I);
         for (const TKey &Key : Keys)
@@ -413,11 +421,18 @@ void TTextUsers::SaveToFile(const std::string &FileName)
     Ini.UpdateFile();
 }
 
+} // namespace
+
+void TTextUsers::SaveToFile(const std::string &FileName)
+{
+    WriteUsers(*this, FileName);
+}
+
+// The copies the text list would hold are those of Users byte for byte, and the save writes
+// each through a scratch copy anyway: writing from Users spares a second base in memory.
 void SaveUsersAsText(const TUsers &Users, const std::string &FileName)
 {
-    TTextUsers Text;
-    Text.AssignFrom(Users);
-    Text.SaveToFile(FileName);
+    WriteUsers(Users, FileName);
 }
 
 void ReadUsersFromText(TUsers &Users, const std::string &FileName, TDocumentState &Document)

@@ -359,6 +359,53 @@ TEST(IniFileWrite, NewSectionsKeptAsTextWriteWhatParsedLinesWould)
     }
 }
 
+TEST(IniFileReader, ReadsWhatTheIniFileReads)
+{
+    // Texts built from lines of every kind (duplicate sections and keys, keys before the first
+    // section, blanks around names and values, comments, CR LF and lone CR, long values,
+    // hexadecimal and broken integers): every read of the reader must give the INI file's.
+    const char *Lines[] = {"[A]",      "[a]",   " [ B ] ", "[User1]", "[]",
+                           "[x",       "k=1",   "K=2",     " k = 3 ", "name=Ann",
+                           "NAME=Bob", "=v",    "n=0x1F",  "n=-7",    "n=99999999999",
+                           "v=",       "; k=9", "# x",     "junk",    "",
+                           "\r",       "k=a\r", "Long="};
+    const char *Sections[] = {"A", "a", "B", "User1", "C", ""};
+    const char *Keys[] = {"k", "K", "name", "n", "v", "Long", "x"};
+    std::uint32_t Random = 11;
+    const auto Next = [&](std::uint32_t N) {
+        Random = Random * 1103515245u + 12345u;
+        return (Random >> 16) % N;
+    };
+    TTempDir Dir;
+    const std::string Path = Dir.File("read.ini");
+    for (int Round = 0; Round < 300; ++Round) {
+        std::string Text;
+        for (std::uint32_t L = Next(25); L > 0; --L) {
+            Text += Lines[Next(std::size(Lines))];
+            if (Text.back() == '=')
+                Text += std::string(300, 'z');
+            Text += Next(4) == 0 ? "\r\n" : "\n";
+        }
+        if (Next(3) == 0 && !Text.empty())
+            Text.pop_back(); // no break after the last line
+        WriteFileBytes(Path, Text);
+        const TIniFile Ini(Path);
+        const TIniFileReader Reader(Path);
+        SCOPED_TRACE(Text);
+        ASSERT_EQ(Reader.SectionNames(), Ini.SectionNames());
+        for (int Read = 0; Read < 20; ++Read) {
+            const char *Section = Sections[Next(std::size(Sections))];
+            const char *Key = Keys[Next(std::size(Keys))];
+            ASSERT_EQ(Reader.ReadString(Section, Key, "-"), Ini.ReadString(Section, Key, "-"));
+            ASSERT_EQ(Reader.ReadInteger(Section, Key, -5), Ini.ReadInteger(Section, Key, -5));
+            ASSERT_EQ(Reader.ValueExists(Section, Key), Ini.ValueExists(Section, Key));
+        }
+    }
+    const TIniFileReader Missing(Dir.File("missing.ini"));
+    EXPECT_EQ(Missing.ReadString("A", "k", "default"), "default");
+    EXPECT_TRUE(Missing.SectionNames().empty());
+}
+
 TEST(IniFileUpdate, NoWriteWhenNothingChanged)
 {
     const struct
