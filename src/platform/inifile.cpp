@@ -273,6 +273,41 @@ void Classify(TLine &Line)
     Line.Equals = static_cast<std::uint32_t>(Equals);
 }
 
+// The bytes of an INI file: none for a missing one, none and Unreadable for one that exists
+// but cannot be read.
+std::string ReadIniText(const std::string &FileName, bool &Unreadable)
+{
+    struct stat Status;
+    if (stat(FileName.c_str(), &Status) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    try {
+        return ReadWholeFile(FileName);
+    } catch (const EInOutError &) {
+        Unreadable = true;
+        return {};
+    }
+}
+
+// The line of All that starts at Pos: its text without the CR of a CR LF, and the position of
+// its line feed (All's size for a last line without one).
+struct TLineSpan
+{
+    std::string_view Text;
+    std::size_t End;
+};
+
+TLineSpan LineFrom(std::string_view All, std::size_t Pos)
+{
+    const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
+    const std::size_t End = Break
+        ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
+        : All.size();
+    std::size_t ContentEnd = End;
+    if (ContentEnd > Pos && All[ContentEnd - 1] == '\r')
+        --ContentEnd;
+    return {All.substr(Pos, ContentEnd - Pos), End};
+}
+
 // Whether Key + "=" + any value is a key line named Key, seen from the key alone: a key that
 // starts with a blank, ';', '#' or '[', ends with a blank or holds a '=' may make another line.
 bool PlainKey(std::string_view Key)
@@ -950,17 +985,8 @@ TIniFile::TDocument &TIniFile::Document() const
 {
     if (!Document_) {
         Document_ = std::make_unique<TDocument>();
-        struct stat Status;
-        const bool Missing
-            = stat(FileName_.c_str(), &Status) != 0 && (errno == ENOENT || errno == ENOTDIR);
-        if (!Missing) {
-            try {
-                Document_->Buffer = ReadWholeFile(FileName_);
-            } catch (const EInOutError &) {
-                // Reads give their defaults; UpdateFile refuses to replace what it never saw.
-                Document_->Unreadable = true;
-            }
-        }
+        // Unreadable: reads give their defaults; UpdateFile refuses to replace what it never saw.
+        Document_->Buffer = ReadIniText(FileName_, Document_->Unreadable);
     }
     if (!Document_->Parsed)
         Document_->Parse();
@@ -1118,27 +1144,24 @@ struct TIniFileReader::TState
 TIniFileReader::TState::TState(std::string FileText)
     : Text(std::move(FileText))
 {
-    std::size_t Count = 1;
-    for (const char *P = Text.data(), *End = P + Text.size();
-         (P = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
-         ++P)
-        ++Count;
-    if (Count > MaxLines)
-        Text.clear(); // unreadable: every read gives its default
+    // Only a text of that many bytes can have too many lines for TIniFile.
+    if (Text.size() >= MaxLines) {
+        std::size_t Count = 1;
+        for (const char *P = Text.data(), *End = P + Text.size();
+             (P
+              = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
+             ++P)
+            ++Count;
+        if (Count > MaxLines)
+            Text.clear(); // unreadable: every read gives its default
+    }
     const std::string_view All = Text;
-    SectionIndex.Clear(Count / 32);
+    SectionIndex.Clear(All.size() / 1024);
     std::int32_t Open = -1; // the section whose lines are being passed, if it is the first
     std::size_t Pos = 0;
     while (Pos < All.size()) {
-        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
-        const std::size_t End = Break
-            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
-            : All.size();
-        std::size_t ContentEnd = End;
-        if (ContentEnd > Pos && All[ContentEnd - 1] == '\r')
-            --ContentEnd;
+        const auto [Content, End] = LineFrom(All, Pos);
         // Only a line that may be a header needs classifying here.
-        const std::string_view Content = All.substr(Pos, ContentEnd - Pos);
         const std::size_t First = Content.find_first_not_of(" \t");
         if (First != std::string_view::npos && Content[First] == '[') {
             TLine Line;
@@ -1186,15 +1209,9 @@ void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
     const std::string_view All = std::string_view(Text).substr(0, S.End);
     std::size_t Size = 16;
     for (std::size_t Pos = std::min(S.Begin, All.size()); Pos < All.size();) {
-        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
-        const std::size_t End = Break
-            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
-            : All.size();
-        std::size_t ContentEnd = End;
-        if (ContentEnd > Pos && All[ContentEnd - 1] == '\r')
-            --ContentEnd;
+        const auto [Content, End] = LineFrom(All, Pos);
         TLine Line;
-        Line.Text = All.substr(Pos, ContentEnd - Pos);
+        Line.Text = Content;
         Classify(Line);
         if (Line.Kind == TLineKind::Key)
             Keys.push_back(
@@ -1252,18 +1269,8 @@ const TReaderKey *TIniFileReader::TState::Find(std::string_view Section, std::st
 
 TIniFileReader::TIniFileReader(const std::string &FileName)
 {
-    std::string Text;
-    struct stat Status;
-    const bool Missing
-        = stat(FileName.c_str(), &Status) != 0 && (errno == ENOENT || errno == ENOTDIR);
-    if (!Missing) {
-        try {
-            Text = ReadWholeFile(FileName);
-        } catch (const EInOutError &) {
-            Text.clear(); // as TIniFile: reads give their defaults
-        }
-    }
-    State_ = std::make_unique<TState>(std::move(Text));
+    bool Unreadable = false; // as for TIniFile: the reads give their defaults
+    State_ = std::make_unique<TState>(ReadIniText(FileName, Unreadable));
 }
 
 TIniFileReader::~TIniFileReader() = default;
