@@ -31,11 +31,12 @@ constexpr int UserCount = TUsers::MostUsers;
 constexpr int PythonRounds = 5;
 
 // Takes the users as configparser reads them from the text file (outside the timing), then
-// per round: writes them to a new file through a fresh ConfigParser, reads that file back with
-// another and fetches every value of every user, as the text reader does. Prints one line per
-// round: the seconds of the write and of the read.
+// per round: writes them to a new file through a fresh ConfigParser and flushes it to disk, as
+// the text user file's save does, reads that file back with another and fetches every value
+// of every user, as the text reader does. Prints one line per round: the seconds of the write
+// and of the read.
 constexpr const char *PythonRoundTrip = R"(
-import configparser, sys, time
+import configparser, os, sys, time
 source, target, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 def parser():
     p = configparser.ConfigParser(interpolation=None, strict=False)
@@ -52,6 +53,8 @@ for _ in range(rounds):
     writer.read_dict(data)
     with open(target, 'w', encoding='latin-1') as f:
         writer.write(f, space_around_delimiters=False)
+        f.flush()
+        os.fsync(f.fileno())
     del writer
     written = time.perf_counter()
     reader = parser()
