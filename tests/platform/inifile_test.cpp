@@ -382,7 +382,7 @@ TEST(IniFileReader, ReadsWhatTheIniFileReads)
         std::string Text;
         for (std::uint32_t L = Next(25); L > 0; --L) {
             Text += Lines[Next(std::size(Lines))];
-            if (Text.back() == '=')
+            if (!Text.empty() && Text.back() == '=')
                 Text += std::string(300, 'z');
             Text += Next(4) == 0 ? "\r\n" : "\n";
         }
