@@ -1121,6 +1121,7 @@ struct TReaderKey
     std::uint32_t Hash = 0;
     std::string_view Name;
     std::string_view Value; // trimmed, not yet cut to its 255 characters
+    bool First = false; // the first key of its name in the section, the one reads find
 };
 
 struct TIniFileReader::TState
@@ -1233,8 +1234,10 @@ void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
                 break;
             }
         }
-        if (!Seen)
+        if (!Seen) {
             KeySlots[I] = static_cast<std::int32_t>(K);
+            Keys[K].First = true;
+        }
     }
 }
 
@@ -1246,15 +1249,8 @@ const TReaderKey *TIniFileReader::TState::Find(std::string_view Section, std::st
     if (S != Current)
         LoadKeys(S);
     // Reads mostly walk the keys in file order: try the key after the last one found.
-    if (LastKey < Keys.size() && EqualNoCase(Keys[LastKey].Name, Key)) {
-        const TReaderKey &Guess = Keys[LastKey];
-        const std::size_t Mask = KeySlots.size() - 1;
-        for (std::size_t I = Guess.Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask)
-            if (KeySlots[I] == static_cast<std::int32_t>(LastKey)) {
-                ++LastKey;
-                return &Guess; // the first of its name
-            }
-    }
+    if (LastKey < Keys.size() && Keys[LastKey].First && EqualNoCase(Keys[LastKey].Name, Key))
+        return &Keys[LastKey++];
     const std::uint32_t Hash = HashNoCase(Key);
     const std::size_t Mask = KeySlots.size() - 1;
     for (std::size_t I = Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask) {
