@@ -66,6 +66,10 @@
         <source>Not a user base</source>
         <translation>Это не база пользователей</translation>
     </message>
+    <message>
+        <source>The file was replaced, but the system could not confirm that the change is on disk: %1</source>
+        <translation>Файл заменён, но система не подтвердила, что изменение записано на диск: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEditBinding</name>
@@ -703,6 +707,10 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Search string not found</source>
         <translation>Строка не найдена</translation>
+    </message>
+    <message>
+        <source>The user could not be put on the clipboard</source>
+        <translation>Не удалось поместить пользователя в буфер обмена</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ void TMainForm::Cut1Click()
     // A user is removed only once the clipboard really holds it: a copy that another program
     // took the clipboard from at once, or that the system refused, would lose it.
     if (!ClipboardHolds(*User))
-        throw ENurvelClipboard("The user could not be put on the clipboard");
+        throw ENurvelClipboard(tr("The user could not be put on the clipboard").toStdString());
     auto Copy = std::make_unique<TUserRecord>(*User);
     const std::int16_t Before = Users.Count();
     if (Ui_->RemoveButton->isEnabled()) {

@@ -49,6 +49,10 @@ QString TranslatedCoreMessage(const std::string &Text)
         {"Read beyond end of file", QT_TRANSLATE_NOOP("TCoreMessage", "Read beyond end of file")},
         {"Not a regular file", QT_TRANSLATE_NOOP("TCoreMessage", "Not a regular file")},
         {"Not a user base", QT_TRANSLATE_NOOP("TCoreMessage", "Not a user base")},
+        {"The file was replaced, but the system could not confirm that the change is on disk: ",
+         QT_TRANSLATE_NOOP("TCoreMessage",
+                           "The file was replaced, but the system could not "
+                           "confirm that the change is on disk: %1")},
     };
     const std::string_view Whole(Text);
     for (const auto &Message : Known) {
