@@ -107,6 +107,10 @@ case "${1:-}" in
     configure_and_build -DNURVEL_WERROR=ON
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
     package_checks
+    # The core alone, as a machine without Qt builds it: libraries, command line, benchmarks.
+    cmake -S "$here" -B "$build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DNURVEL_WERROR=ON -DNURVEL_BUILD_GUI=OFF > /dev/null
+    cmake --build "$build-nogui" --parallel
     # The clang tree: the same sources, GUI included, under AddressSanitizer and
     # UndefinedBehaviorSanitizer, with the fuzz targets; the whole test suite runs once more.
     CXX=clang++ cmake -S "$here" -B "$build-clang" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
