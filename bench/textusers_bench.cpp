@@ -7,7 +7,9 @@
 // is taken from a child process of its own, and from the Python process. Prints the ratios
 // measured in this run.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,13 +33,13 @@ constexpr int UserCount = TUsers::MostUsers;
 constexpr int PythonRounds = 5;
 
 // Takes the users as configparser reads them from the text file (outside the timing), then
-// per round: writes them to a new file through a fresh ConfigParser and flushes it to disk, as
-// the text user file's save does, reads that file back with another and fetches every value
-// of every user, as the text reader does. Prints one line per round: the seconds of the write
-// and of the read.
+// for every line on its standard input one round: writes them to a new file through a fresh
+// ConfigParser and flushes it to disk, as the text user file's save does, reads that file back
+// with another and fetches every value of every user, as the text reader does. Answers each
+// round with a line: the seconds of the write and of the read.
 constexpr const char *PythonRoundTrip = R"(
 import configparser, os, sys, time
-source, target, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+source, target = sys.argv[1], sys.argv[2]
 def parser():
     p = configparser.ConfigParser(interpolation=None, strict=False)
     p.optionxform = str
@@ -47,7 +49,7 @@ first.read(source, encoding='latin-1')
 data = {name: dict(first[name]) for name in first.sections()}
 keys = list(data['User0'].keys())
 del first
-for _ in range(rounds):
+for _ in sys.stdin:
     start = time.perf_counter()
     writer = parser()
     writer.read_dict(data)
@@ -87,7 +89,8 @@ struct TFixture
 
 TFixture *Fixture = nullptr;
 
-// Runs Args to its end; its standard output, and its peak memory in kilobytes.
+// Runs Args to its end; its standard output, and its peak memory in kilobytes as wait4 reports
+// it (which for a child spawned from a large process counts that process's memory too).
 bool RunChild(const std::vector<std::string> &Args, std::string &Output, long &PeakKb)
 {
     int Pipe[2];
@@ -120,50 +123,101 @@ bool RunChild(const std::vector<std::string> &Args, std::string &Output, long &P
     return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
 }
 
-struct TPythonFigures
-{
-    bool Ran = false;
-    double Write = 0; // medians of the rounds, in seconds
-    double Read = 0;
-    double RoundTrip = 0;
-    long PeakKb = 0;
-};
-
 double MedianOf(std::vector<double> Values)
 {
     std::sort(Values.begin(), Values.end());
     return Values.empty() ? 0 : Values[Values.size() / 2];
 }
 
-TPythonFigures RunPython()
+// One text round trip as the main window's two operations make it, in seconds.
+double TimeRoundTrip(TBrevandUsers &Users, const std::string &Path)
 {
-    TPythonFigures Figures;
-    std::string Output;
-    if (!RunChild({"python3", "-c", PythonRoundTrip, Fixture->TextPath,
-                   Fixture->Dir.File("python.bbs"), std::to_string(PythonRounds)},
-                  Output, Figures.PeakKb))
+    std::remove(Path.c_str());
+    Users.AssignFrom(Fixture->Base);
+    TDocumentState Document;
+    Document.HasFileName = true;
+    const auto Start = std::chrono::steady_clock::now();
+    SaveUsersAsText(Users, Path);
+    ReadUsersFromText(Users, Path, Document);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// Rounds of configparser and of the text file in turn, so that the ratio of each pair is taken
+// side by side however the machine's speed drifts.
+struct TPairedFigures
+{
+    bool Ran = false;
+    double Ratio = 0; // the median of the rounds' configparser / text round trip
+    double PythonWrite = 0; // medians, in seconds
+    double PythonRead = 0;
+    double Ours = 0;
+    long PythonPeakKb = 0;
+};
+
+TPairedFigures RunPaired()
+{
+    TPairedFigures Figures;
+    int In[2];
+    int Out[2];
+    if (pipe(In) != 0)
         return Figures;
-    std::vector<double> Writes, Reads, Trips;
-    double Write = 0;
-    double Read = 0;
-    for (const char *P = Output.c_str(); std::sscanf(P, "%lf %lf", &Write, &Read) == 2;) {
+    if (pipe(Out) != 0) {
+        close(In[0]);
+        close(In[1]);
+        return Figures;
+    }
+    const std::string Target = Fixture->Dir.File("python.bbs");
+    const char *Argv[]
+        = {"python3", "-c", PythonRoundTrip, Fixture->TextPath.c_str(), Target.c_str(), nullptr};
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, In[0], 0);
+    posix_spawn_file_actions_adddup2(&Actions, Out[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, In[1]);
+    posix_spawn_file_actions_addclose(&Actions, Out[0]);
+    pid_t Child = 0;
+    const int Error = posix_spawnp(&Child, "python3", &Actions, nullptr,
+                                   const_cast<char *const *>(Argv), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(In[0]);
+    close(Out[1]);
+    if (Error != 0) {
+        close(In[1]);
+        close(Out[0]);
+        return Figures;
+    }
+    FILE *Answers = fdopen(Out[0], "r");
+    TBrevandUsers Users;
+    std::vector<double> Ratios, Writes, Reads, Ours;
+    for (int Round = 0; Round < PythonRounds; ++Round) {
+        double Write = 0;
+        double Read = 0;
+        if (write(In[1], "\n", 1) != 1 || std::fscanf(Answers, "%lf %lf", &Write, &Read) != 2)
+            break;
+        const double Our = TimeRoundTrip(Users, Fixture->Dir.File("paired.bbs"));
         Writes.push_back(Write);
         Reads.push_back(Read);
-        Trips.push_back(Write + Read);
-        P = std::strchr(P, '\n');
-        if (!P)
-            break;
-        ++P;
+        Ours.push_back(Our);
+        Ratios.push_back((Write + Read) / Our);
     }
-    Figures.Ran = !Trips.empty();
-    Figures.Write = MedianOf(Writes);
-    Figures.Read = MedianOf(Reads);
-    Figures.RoundTrip = MedianOf(Trips);
+    close(In[1]);
+    fclose(Answers);
+    int Status = 0;
+    rusage Usage {};
+    while (wait4(Child, &Status, 0, &Usage) < 0 && errno == EINTR) { }
+    Figures.PythonPeakKb = Usage.ru_maxrss;
+    Figures.Ran = Ratios.size() == static_cast<std::size_t>(PythonRounds);
+    Figures.Ratio = MedianOf(Ratios);
+    Figures.PythonWrite = MedianOf(Writes);
+    Figures.PythonRead = MedianOf(Reads);
+    Figures.Ours = MedianOf(Ours);
     return Figures;
 }
 
 // One round trip in a process of its own: the user base loaded, written as text and read back
-// as the main window does it. Returns the process's exit status.
+// as the main window does it. Prints the process's peak memory in kilobytes: its own high-water
+// mark (VmHWM), since the resource usage that wait4 reports counts the parent's memory at the
+// exec as well.
 int RoundTripChild(const std::string &BasePath, const std::string &TextPath)
 {
     SelectCodePages({437, 1252});
@@ -173,7 +227,18 @@ int RoundTripChild(const std::string &BasePath, const std::string &TextPath)
     Users.LoadFromFile(BasePath, Document);
     SaveUsersAsText(Users, TextPath);
     ReadUsersFromText(Users, TextPath, Document);
-    return Users.Count() == UserCount ? 0 : 1;
+    if (Users.Count() != UserCount)
+        return 1;
+    FILE *Status = std::fopen("/proc/self/status", "r");
+    char Line[256];
+    long PeakKb = 0;
+    while (Status && std::fgets(Line, sizeof Line, Status))
+        if (std::sscanf(Line, "VmHWM: %ld kB", &PeakKb) == 1)
+            break;
+    if (Status)
+        std::fclose(Status);
+    std::printf("%ld\n", PeakKb);
+    return PeakKb > 0 ? 0 : 1;
 }
 
 template<typename TList> void Load(benchmark::State &State, const std::string &Path)
@@ -283,27 +348,24 @@ int main(int argc, char **argv)
     TFixture Instance;
     Fixture = &Instance;
 
-    const TPythonFigures Python = RunPython();
-    std::string Ignored;
-    long OurPeakKb = 0;
+    const TPairedFigures Python = RunPaired();
+    // The child reports its own peak; wait4's would count this process's memory at the exec.
+    std::string ChildOutput;
+    long Ignored = 0;
     const bool ChildRan
         = RunChild({"/proc/self/exe", ChildFlag, Instance.BasePath, Instance.Dir.File("child.bbs")},
-                   Ignored, OurPeakKb);
+                   ChildOutput, Ignored);
+    const long OurPeakKb = std::atol(ChildOutput.c_str());
 
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     std::printf("\n%d users, %zu bytes of text\n", UserCount, Instance.Text.size());
     if (Python.Ran) {
-        const double Ours = Reporter.Median("BM_TextRoundTrip") / 1000; // milliseconds
-        if (Ours > 0) {
-            const double Ratio = Python.RoundTrip / Ours;
-            std::printf("%-52s %6.1fx  (target at least 100x: %s; medians of %d and %d rounds)\n",
-                        "configparser round trip / text round trip", Ratio,
-                        Ratio >= 100 ? "met" : "MISSED", PythonRounds,
-                        Reporter.Rounds("BM_TextRoundTrip"));
-        }
-        std::printf("%-52s %.0f ms write, %.0f ms read\n", "configparser, medians",
-                    Python.Write * 1000, Python.Read * 1000);
+        std::printf("%-52s %6.1fx  (target at least 100x: %s; median of %d paired rounds)\n",
+                    "configparser round trip / text round trip", Python.Ratio,
+                    Python.Ratio >= 100 ? "met" : "MISSED", PythonRounds);
+        std::printf("%-52s %.0f ms write, %.0f ms read; text %.1f ms\n", "medians: configparser",
+                    Python.PythonWrite * 1000, Python.PythonRead * 1000, Python.Ours * 1000);
     } else {
         std::printf("python3 with configparser did not run; no comparison\n");
     }
@@ -313,7 +375,7 @@ int main(int argc, char **argv)
                     OurPeakKb < 40 * 1024 ? "met" : "MISSED");
     if (Python.Ran)
         std::printf("%-52s %6.1f MB\n", "peak memory of the configparser process",
-                    static_cast<double>(Python.PeakKb) / 1024);
+                    static_cast<double>(Python.PythonPeakKb) / 1024);
     Reporter.PrintRatio("text LoadFromFile / user base file LoadFromFile", "BM_TextLoad",
                         "BM_BaseLoad");
     Reporter.PrintRatio("text LoadFromFile / plain read of the text", "BM_TextLoad",
