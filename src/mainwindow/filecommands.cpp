@@ -160,12 +160,11 @@ void TMainForm::LoadUserBase(const std::string &FileName)
 {
     // FileName may be the document's own, which the load renames when it fails.
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
-    const TFileStamp Stamp = StampFile(Name, TBaseWatch::HashLimit);
     Users.LoadFromFile(Name, Document);
     BackedUp_ = false;
     OutsideChangeTold_ = false;
     if (Document.HasFileName)
-        BaseWatch().Remember(Name, Stamp);
+        BaseWatch().Remember(Name, Users.LoadedStamp(TBaseWatch::HashLimit));
     else
         BaseWatch().Forget();
 }

@@ -12,13 +12,11 @@
 
 namespace {
 
-// The stat part of a stamp; Exists stays false when there is nothing to stat.
-TFileStamp StatStamp(const std::string &Path)
+constexpr std::uint64_t Prime = 0x100000001b3ULL;
+
+TFileStamp FromStat(const struct stat &Info)
 {
     TFileStamp Stamp;
-    struct stat Info;
-    if (stat(Path.c_str(), &Info) != 0)
-        return Stamp;
     Stamp.Exists = true;
     Stamp.Size = static_cast<std::int64_t>(Info.st_size);
     Stamp.ModifiedNs = static_cast<std::int64_t>(Info.st_mtim.tv_sec) * 1'000'000'000
@@ -28,6 +26,15 @@ TFileStamp StatStamp(const std::string &Path)
     return Stamp;
 }
 
+// The stat part of a stamp; Exists stays false when there is nothing to stat.
+TFileStamp StatStamp(const std::string &Path)
+{
+    struct stat Info;
+    if (stat(Path.c_str(), &Info) != 0)
+        return {};
+    return FromStat(Info);
+}
+
 std::uint64_t Mix(std::uint64_t H)
 {
     H ^= H >> 32;
@@ -35,73 +42,6 @@ std::uint64_t Mix(std::uint64_t H)
     H ^= H >> 32;
     return H;
 }
-
-// Eight lanes of eight bytes each, so that the multiplications of a block do not wait on one
-// another. Each step is a bijection of its lane's state, so a word that differs always leaves
-// a different state behind it, and the lanes are folded together one after the other.
-class TStreamHash
-{
-public:
-    void Update(const char *P, std::size_t Size)
-    {
-        Total_ += Size;
-        if (Pending_ > 0) {
-            const std::size_t Take = std::min(Size, sizeof Buffer_ - Pending_);
-            std::memcpy(Buffer_ + Pending_, P, Take);
-            Pending_ += Take;
-            P += Take;
-            Size -= Take;
-            if (Pending_ < sizeof Buffer_)
-                return;
-            Blocks(Buffer_, 1);
-            Pending_ = 0;
-        }
-        const std::size_t Count = Size / sizeof Buffer_;
-        Blocks(P, Count);
-        P += Count * sizeof Buffer_;
-        Size -= Count * sizeof Buffer_;
-        std::memcpy(Buffer_, P, Size);
-        Pending_ = Size;
-    }
-
-    std::uint64_t Final()
-    {
-        if (Pending_ > 0) {
-            std::memset(Buffer_ + Pending_, 0, sizeof Buffer_ - Pending_);
-            Blocks(Buffer_, 1);
-        }
-        std::uint64_t H = 0xcbf29ce484222325ULL ^ Total_;
-        for (const std::uint64_t Lane : Lanes_)
-            H = Mix((H ^ Lane) * Prime);
-        return H;
-    }
-
-private:
-    static constexpr std::uint64_t Prime = 0x100000001b3ULL;
-
-    // The lanes stay in registers for a whole run of blocks.
-    void Blocks(const char *P, std::size_t Count)
-    {
-        std::uint64_t L[8];
-        std::memcpy(L, Lanes_, sizeof L);
-        for (; Count > 0; --Count, P += sizeof Buffer_) {
-            for (std::size_t I = 0; I < 8; ++I) {
-                std::uint64_t Word;
-                std::memcpy(&Word, P + 8 * I, 8);
-                L[I] = (L[I] ^ Word) * Prime;
-                L[I] ^= L[I] >> 29;
-            }
-        }
-        std::memcpy(Lanes_, L, sizeof L);
-    }
-
-    std::uint64_t Lanes_[8] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
-                               0x2545f4914f6cdd1dULL, 0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL,
-                               0x3c6ef372fe94f82bULL, 0xa54ff53a5f1d36f1ULL};
-    char Buffer_[64];
-    std::size_t Pending_ = 0;
-    std::uint64_t Total_ = 0;
-};
 
 // Hashes the regular file Path from start to end; false when it cannot be read as one.
 bool HashFile(const std::string &Path, std::int64_t &Size, std::uint64_t &Hash)
@@ -131,6 +71,59 @@ bool HashFile(const std::string &Path, std::int64_t &Size, std::uint64_t &Hash)
 }
 
 } // namespace
+
+void TStreamHash::Update(const char *P, std::size_t Size)
+{
+    Total_ += Size;
+    if (Pending_ > 0) {
+        const std::size_t Take = std::min(Size, sizeof Buffer_ - Pending_);
+        std::memcpy(Buffer_ + Pending_, P, Take);
+        Pending_ += Take;
+        P += Take;
+        Size -= Take;
+        if (Pending_ < sizeof Buffer_)
+            return;
+        Blocks(Buffer_, 1);
+        Pending_ = 0;
+    }
+    const std::size_t Count = Size / sizeof Buffer_;
+    Blocks(P, Count);
+    P += Count * sizeof Buffer_;
+    Size -= Count * sizeof Buffer_;
+    std::memcpy(Buffer_, P, Size);
+    Pending_ = Size;
+}
+
+std::uint64_t TStreamHash::Final()
+{
+    if (Pending_ > 0) {
+        std::memset(Buffer_ + Pending_, 0, sizeof Buffer_ - Pending_);
+        Blocks(Buffer_, 1);
+    }
+    std::uint64_t H = 0xcbf29ce484222325ULL ^ Total_;
+    for (const std::uint64_t Lane : Lanes_)
+        H = Mix((H ^ Lane) * Prime);
+    return H;
+}
+
+// Eight lanes of eight bytes each, so that the multiplications of a block do not wait on one
+// another. Each step is a bijection of its lane's state, so a word that differs always leaves
+// a different state behind it, and the lanes are folded together one after the other. The
+// lanes stay in registers for a whole run of blocks.
+void TStreamHash::Blocks(const char *P, std::size_t Count)
+{
+    std::uint64_t L[8];
+    std::memcpy(L, Lanes_, sizeof L);
+    for (; Count > 0; --Count, P += sizeof Buffer_) {
+        for (std::size_t I = 0; I < 8; ++I) {
+            std::uint64_t Word;
+            std::memcpy(&Word, P + 8 * I, 8);
+            L[I] = (L[I] ^ Word) * Prime;
+            L[I] ^= L[I] >> 29;
+        }
+    }
+    std::memcpy(Lanes_, L, sizeof L);
+}
 
 bool TFileStamp::SameContent(const TFileStamp &Other) const
 {
@@ -167,10 +160,26 @@ TFileStamp StampFile(const std::string &Path, std::int64_t HashLimit)
     // the bytes read count, should the file have grown since the stat.
     std::int64_t Size = 0;
     std::uint64_t Hash = 0;
-    if (HashFile(Path, Size, Hash)) {
-        Stamp.Size = Size;
-        Stamp.Hash = Hash;
-        Stamp.Hashed = true;
-    }
+    if (HashFile(Path, Size, Hash))
+        return StampRead(Stamp, Size, Hash, HashLimit);
     return Stamp;
+}
+
+TFileStamp StatOpenFile(int Fd)
+{
+    struct stat Info;
+    if (fstat(Fd, &Info) != 0)
+        return {};
+    return FromStat(Info);
+}
+
+TFileStamp StampRead(TFileStamp Stat, std::int64_t Size, std::uint64_t Hash, std::int64_t HashLimit)
+{
+    // As StampFile: the limit applies to the size the stat saw, the stamp to the bytes read.
+    if (!Stat.Exists || Stat.Size > HashLimit)
+        return Stat;
+    Stat.Size = Size;
+    Stat.Hash = Hash;
+    Stat.Hashed = true;
+    return Stat;
 }

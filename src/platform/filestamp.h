@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +27,35 @@ struct TFileStamp
     bool SameStat(const TFileStamp &Other) const;
 };
 
+// The hash of HashBytes fed piece by piece: the pieces' bytes in order give the hash of all of
+// them at once, however they are cut.
+class TStreamHash
+{
+public:
+    void Update(const char *P, std::size_t Size);
+    std::uint64_t Final();
+
+private:
+    void Blocks(const char *P, std::size_t Count);
+
+    std::uint64_t Lanes_[8] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
+                               0x2545f4914f6cdd1dULL, 0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL,
+                               0x3c6ef372fe94f82bULL, 0xa54ff53a5f1d36f1ULL};
+    char Buffer_[64];
+    std::size_t Pending_ = 0;
+    std::uint64_t Total_ = 0;
+};
+
 // A fast, non-cryptographic 64-bit hash of Bytes: any change of a single bit changes it.
 std::uint64_t HashBytes(std::string_view Bytes);
+
+// The stat part of the stamp of the open file Fd, for StampRead to complete once the file is
+// read; Exists stays false when it cannot be statted.
+TFileStamp StatOpenFile(int Fd);
+// Stat, completed by a read of the whole file that gave Size bytes hashing to Hash: exactly
+// what StampFile(Path, HashLimit) gives for the file Stat was taken of.
+TFileStamp StampRead(TFileStamp Stat, std::int64_t Size, std::uint64_t Hash,
+                     std::int64_t HashLimit);
 
 // The stamp of Path as it is now, following links. The bytes are read and hashed when the
 // file is at most HashLimit bytes long. A missing file gives Exists false; a file that cannot

@@ -47,6 +47,11 @@ TRecordFile::TRecordFile(const std::string &Path)
     Size_ = Info.st_size;
 }
 
+TFileStamp TRecordFile::StatStamp() const
+{
+    return StatOpenFile(Fd_);
+}
+
 TRecordFile::~TRecordFile()
 {
     if (Fd_ >= 0)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/filestamp.h"
+
 // A file opened for reading and writing, as the user base file must be, and read in fixed-size
 // records. Opening never blocks: a missing file, a directory, a FIFO, a device and a file that
 // cannot be written fail at once with EInOutError. A file without any write permission bit
@@ -19,6 +21,8 @@ public:
     TRecordFile &operator=(const TRecordFile &) = delete;
 
     std::int64_t Size() const { return Size_; }
+    // The stat part of the file's stamp (see filestamp.h), as the file is now.
+    TFileStamp StatStamp() const;
     // Reads the next Size bytes into Buffer. False at the end of the file; EInOutError when
     // fewer than Size bytes are left or the read fails.
     bool ReadRecord(void *Buffer, std::size_t Size);

@@ -20,6 +20,8 @@ constexpr std::size_t GroupRecords = 16;
 void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
 {
     Clear();
+    LoadedStat_ = {};
+    LoadedSize_ = 0;
     if (!Document.HasFileName)
         return;
     try {
@@ -30,6 +32,8 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
         // otherwise be read to its end.
         if (File.Size() % UserRecordSize != 0 || File.Size() / UserRecordSize > MostUsers)
             throw EInOutError("Not a user base");
+        const TFileStamp Stat = File.StatStamp();
+        TStreamHash Hash;
         const auto FileRecords = static_cast<std::size_t>(File.Size()) / UserRecordSize;
         const std::size_t Expected = std::max<std::size_t>(FileRecords, 1);
         TUserNameIndex Index;
@@ -43,19 +47,31 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
             const std::size_t Got = File.ReadRecords(Records, UserRecordSize, Wanted);
             for (std::size_t Start = 0; Start < Got; Start += GroupRecords) {
                 const std::size_t Group = std::min(GroupRecords, Got - Start);
+                // The file's bytes as read, before the conversion changes them in place.
+                Hash.Update(reinterpret_cast<const char *>(Records + Start),
+                            Group * UserRecordSize);
                 OemToAnsiRecords(Records + Start, Group);
                 AddIndexed(Records + Start, Group, Index); // the first user of a name wins
             }
+            LoadedSize_ += static_cast<std::int64_t>(Got * UserRecordSize);
             if (Got < Wanted)
                 break;
         }
+        LoadedHash_ = Hash.Final();
+        LoadedStat_ = Stat;
     } catch (...) {
         // Missing or unreadable file, a short tail, the storage limit, memory: all alike.
         ShowMessage("Error while opening the file " + Document.CurrentFileName);
         Document.HasFileName = false;
         Document.CurrentFileName = TDocumentState::NoName;
         Clear();
+        LoadedStat_ = {};
     }
+}
+
+TFileStamp TBrevandUsers::LoadedStamp(std::int64_t HashLimit) const
+{
+    return StampRead(LoadedStat_, LoadedSize_, LoadedHash_, HashLimit);
 }
 
 void TBrevandUsers::SaveToFile(const std::string &FileName)

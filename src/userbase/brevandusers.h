@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include "platform/filestamp.h"
 #include "userbase/users.h"
 
 // The user list read from and written to the user base file: a headerless sequence of
@@ -13,7 +14,16 @@ public:
     // With Document.HasFileName false only empties the list. Any failure shows
     // "Error while opening the file <name>" and leaves an empty list named "<No Name>".
     void LoadFromFile(const std::string &FileName, TDocumentState &Document) override;
+    // The stamp of the file as the last LoadFromFile read it, exactly what
+    // StampFile(FileName, HashLimit) gives for it: the load reads the file once for both.
+    // Exists is false after a load that failed or had no file name.
+    TFileStamp LoadedStamp(std::int64_t HashLimit) const;
     // Writes through a new file renamed over the old one; EInOutError with the system's
     // message on failure, the old file then untouched.
     void SaveToFile(const std::string &FileName) override;
+
+private:
+    TFileStamp LoadedStat_;
+    std::int64_t LoadedSize_ = 0;
+    std::uint64_t LoadedHash_ = 0;
 };

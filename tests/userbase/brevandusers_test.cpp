@@ -14,6 +14,7 @@
 
 #include "platform/codepages.h"
 #include "platform/errors.h"
+#include "platform/filestamp.h"
 #include "platform/messages.h"
 #include "support/filesizelimit.h"
 #include "support/tempdir.h"
@@ -319,6 +320,67 @@ TEST_F(BrevandUsersTest, EveryFailureLeavesAnEmptyUntitledBase)
         EXPECT_EQ(Document.CurrentFileName, "<No Name>");
         EXPECT_FALSE(Document.HasFileName);
     }
+}
+
+void ExpectSameStamp(const TFileStamp &Loaded, const TFileStamp &Stamped)
+{
+    EXPECT_EQ(Loaded.Exists, Stamped.Exists);
+    EXPECT_EQ(Loaded.Size, Stamped.Size);
+    EXPECT_EQ(Loaded.ModifiedNs, Stamped.ModifiedNs);
+    EXPECT_EQ(Loaded.Device, Stamped.Device);
+    EXPECT_EQ(Loaded.Inode, Stamped.Inode);
+    EXPECT_EQ(Loaded.Hashed, Stamped.Hashed);
+    EXPECT_EQ(Loaded.Hash, Stamped.Hash);
+}
+
+// The load reads the file once for its users and its stamp: the stamp is the file's bytes as
+// read, not the records as converted, and exactly what a stamp of the file itself gives.
+TEST_F(BrevandUsersTest, TheLoadStampsTheFileAsStampFileDoes)
+{
+    std::string Many;
+    for (int I = 0; I < 40; ++I) // more than one group of converted records
+        Many += RecordBytes(I % 2 == 0 ? OemIvanPetrov : "user " + std::to_string(I), I);
+    const std::string Three = RecordBytes(OemIvanPetrov, 1) + RecordBytes(OemIVAN, 2)
+        + RecordBytes(OemIvanPetrov, 3); // the refused duplicate counts as well
+    const struct
+    {
+        const char *Case;
+        std::string Bytes;
+        std::int64_t Limit;
+    } Cases[] = {
+        {"an empty file", "", 1 << 24},
+        {"Cyrillic names and a refused duplicate", Three, 1 << 24},
+        {"forty users", Many, 1 << 24},
+        {"exactly at the hash limit", Three, 3 * UserRecordSize},
+        {"beyond the hash limit", Three, 3 * UserRecordSize - 1},
+    };
+    int N = 0;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        const std::string Path = Dir.File("stamp" + std::to_string(N++) + ".brv");
+        WriteFileBytes(Path, Case.Bytes);
+        Document.HasFileName = true;
+        Users.LoadFromFile(Path, Document);
+        ExpectLoaded(Path);
+        const TFileStamp Loaded = Users.LoadedStamp(Case.Limit);
+        EXPECT_TRUE(Loaded.Exists);
+        EXPECT_EQ(Loaded.Hashed, static_cast<std::int64_t>(Case.Bytes.size()) <= Case.Limit);
+        ExpectSameStamp(Loaded, StampFile(Path, Case.Limit));
+        if (Loaded.Hashed) {
+            EXPECT_EQ(Loaded.Hash, HashBytes(Case.Bytes));
+        }
+    }
+
+    // A load that fails, or has no file, leaves no stamp of the file before it.
+    WriteFileBytes(Dir.File("bad.brv"), Three + "x");
+    Users.LoadFromFile(Dir.File("bad.brv"), Document);
+    EXPECT_FALSE(Users.LoadedStamp(1 << 24).Exists);
+    Document.HasFileName = true;
+    Users.LoadFromFile(Dir.File("stamp1.brv"), Document);
+    ASSERT_TRUE(Users.LoadedStamp(1 << 24).Exists);
+    Document.HasFileName = false;
+    Users.LoadFromFile(Dir.File("stamp1.brv"), Document);
+    EXPECT_FALSE(Users.LoadedStamp(1 << 24).Exists);
 }
 
 // Sparse files: refused from their size alone, so an 8 GB one costs no more than a small one.
