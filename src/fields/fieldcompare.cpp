@@ -143,12 +143,21 @@ bool SortByText(TUsers &Users, std::size_t Capacity)
     TAnsiSortKeys Keys;
     Keys.Reserve(static_cast<std::size_t>(Users.Count()),
                  static_cast<std::size_t>(Users.Count()) * 16);
-    std::vector<TKeyedRow<std::uint32_t>> Rows;
-    if (!PrepareRows(Users, Rows,
-                     [&](const unsigned char *Field) { return Keys.Add(TextAt(Field, Capacity)); }))
+    // The keys' first bytes beside the rows settle most comparisons without reading the keys.
+    struct TTextKey
+    {
+        TAnsiSortKeys::TPrefix Prefix;
+        std::uint32_t Key;
+    };
+    std::vector<TKeyedRow<TTextKey>> Rows;
+    if (!PrepareRows(Users, Rows, [&](const unsigned char *Field) {
+            const std::uint32_t Key = Keys.Add(TextAt(Field, Capacity));
+            return TTextKey {Keys.PrefixOf(Key), Key};
+        }))
         return false;
-    SortRows(Users, Rows,
-             [&](std::uint32_t A, std::uint32_t B) { return Sign(Keys.Compare(A, B)); });
+    SortRows(Users, Rows, [&](const TTextKey &A, const TTextKey &B) {
+        return Sign(Keys.Compare(A.Key, A.Prefix, B.Key, B.Prefix));
+    });
     return true;
 }
 

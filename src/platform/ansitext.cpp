@@ -222,6 +222,36 @@ std::uint32_t TAnsiSortKeys::Add(std::string_view Text)
     }
 }
 
+namespace {
+
+// Up to eight bytes from P, as far as End, the first the most significant.
+std::uint64_t BigEndianPrefix(const unsigned char *P, const unsigned char *End)
+{
+    std::uint64_t Value = 0;
+    for (int I = 0; I < 8; ++I)
+        Value = Value << 8 | (P + I < End ? P[I] : 0);
+    return Value;
+}
+
+} // namespace
+
+TAnsiSortKeys::TPrefix TAnsiSortKeys::PrefixOf(std::uint32_t Key) const
+{
+    const auto *K = reinterpret_cast<const unsigned char *>(Bytes_.data()) + Key;
+    const std::size_t Length = K[0];
+    TPrefix Prefix;
+    Prefix.Upper = BigEndianPrefix(K, K + 1 + Length);
+    // Without a collator the texts are ordered by their bytes alone: no prefix tells them apart.
+    if (Collated_) {
+        const unsigned char *Collation = K + 1 + Length;
+        const auto *End = reinterpret_cast<const unsigned char *>(Bytes_.data() + Bytes_.size());
+        const auto *Nul = static_cast<const unsigned char *>(
+            std::memchr(Collation, 0, static_cast<std::size_t>(End - Collation)));
+        Prefix.Collated = BigEndianPrefix(Collation, Nul != nullptr ? Nul : End);
+    }
+    return Prefix;
+}
+
 int TAnsiSortKeys::Compare(std::uint32_t A, std::uint32_t B) const
 {
     const auto *Ka = reinterpret_cast<const unsigned char *>(Bytes_.data()) + A;

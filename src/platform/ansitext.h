@@ -42,6 +42,24 @@ public:
     // Negative, 0 or positive: the sign of AnsiCompareText of the two keys' texts.
     int Compare(std::uint32_t A, std::uint32_t B) const;
 
+    // The first bytes of a key, to hold beside it: two keys whose prefixes tell them apart are
+    // compared without reading the keys themselves.
+    struct TPrefix
+    {
+        std::uint64_t Upper = 0; // the length and the first upper-cased bytes
+        std::uint64_t Collated = 0; // the first bytes of the collation key, as a number
+    };
+    TPrefix PrefixOf(std::uint32_t Key) const;
+    // Compare(A, B), from the prefixes alone where they suffice.
+    int Compare(std::uint32_t A, const TPrefix &Pa, std::uint32_t B, const TPrefix &Pb) const
+    {
+        // Other upper-cased bytes mean other texts, which the collation keys order; collation
+        // keys hold no 0 before their end, so differing first bytes order them as strcmp does.
+        if (Pa.Upper != Pb.Upper && Pa.Collated != Pb.Collated)
+            return Pa.Collated < Pb.Collated ? -1 : 1;
+        return Compare(A, B);
+    }
+
 private:
     // Each key: the length of the text, its upper-cased bytes, its collation key ending in 0.
     std::string Bytes_;

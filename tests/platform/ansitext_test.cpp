@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 // Counts the allocations through operator new, to hold the comparison to none per call.
@@ -152,6 +153,73 @@ TEST_F(AnsiText, AlphabeticalOrder)
         SelectCodePages(Case.Pair);
         EXPECT_LT(AnsiCompareText(Case.Less, Case.Greater), 0);
         EXPECT_GT(AnsiCompareText(Case.Greater, Case.Less), 0);
+    }
+}
+
+// Sort keys held with their prefixes order every pair of texts as AnsiCompareText does, also
+// texts alike in their first bytes, texts alike but for letter case, and short ones.
+TEST_F(AnsiText, SortKeysWithPrefixesOrderAsTheComparison)
+{
+    const struct
+    {
+        TCodePagePair Pair;
+        std::vector<std::string> Texts;
+    } Cases[] = {
+        {{437, 1252},
+         {"",
+          "a",
+          "A",
+          "alpha",
+          "Alpha",
+          "alphabet",
+          "alphabetical",
+          "ALPHABETICAL order",
+          "alphabetical Order",
+          "Smit",
+          "smith",
+          "Smith",
+          "\xe9"
+          "clair",
+          "eclair",
+          "Eclair",
+          "ezra",
+          "cafe",
+          "caf\xe9",
+          "CAF\xc9",
+          "aaaaaaaaaaaaaaaab",
+          "aaaaaaaaaaaaaaaaC",
+          std::string("ab\0z", 4),
+          "ab",
+          "stra\xdf"
+          "e",
+          "STRASSE",
+          "\xff",
+          "\x9f",
+          "\x9c",
+          "oe",
+          "OE",
+          "1000",
+          "999"}},
+        {{866, 1251},
+         {"\xc8\xe2\xe0\xed \xcf\xe5\xf2\xf0\xee\xe2", "\xc8\xc2\xc0\xcd \xcf\xc5\xd2\xd0\xce\xc2",
+          "\xc8\xe2\xe0\xed \xcf\xe5\xf2\xf0\xee\xe2\xe0", "\xc0\xe4", "\xa8\xe6", "\xb8\xe6",
+          "\xe5\xe6", "\xe0\xe1\xe2", "\xc3\xc4\xc5", "ivan"}},
+    };
+    for (const auto &Case : Cases) {
+        SelectCodePages(Case.Pair);
+        TAnsiSortKeys Keys;
+        std::vector<std::uint32_t> Added;
+        for (const std::string &Text : Case.Texts)
+            Added.push_back(Keys.Add(Text));
+        for (std::size_t I = 0; I < Case.Texts.size(); ++I)
+            for (std::size_t J = 0; J < Case.Texts.size(); ++J) {
+                SCOPED_TRACE(Case.Texts[I] + " against " + Case.Texts[J]);
+                const int Expected = Sign(AnsiCompareText(Case.Texts[I], Case.Texts[J]));
+                EXPECT_EQ(Sign(Keys.Compare(Added[I], Added[J])), Expected);
+                EXPECT_EQ(Sign(Keys.Compare(Added[I], Keys.PrefixOf(Added[I]), Added[J],
+                                            Keys.PrefixOf(Added[J]))),
+                          Expected);
+            }
     }
 }
 
