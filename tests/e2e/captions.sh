@@ -8,24 +8,16 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 3 --seed 5 --output "$work/users.brv" >/dev/null
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 source "$2"
-unset QT_QPA_PLATFORM
-cd "$work"
-./nurvel >"$work/nurvel.log" 2>&1 &
-pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-trap stop EXIT
+start_copy
 
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 # The shown window, found by the start PATTERN of its caption, whose whole caption as a window
 # manager shows it (_NET_WM_NAME) is TEXT.
 window() { # PATTERN TEXT
@@ -65,5 +57,5 @@ wait "$pid" || fail "the program ended with an error"
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 echo "e2e: the main window, the Information dialog and the about box show their own captions"

@@ -10,10 +10,8 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 120 --seed 5 --output "$work/users.brv" >/dev/null
 cp "$work/users.brv" "$work/before.brv"
 # No backup: the only write of the save is the base's own.
@@ -25,14 +23,8 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 source "$2"
-unset QT_QPA_PLATFORM
-cd "$work"
 # 64 KiB: less than the 120 users' 74,880 bytes, more than the options file.
-(ulimit -f 64 && exec ./nurvel) >"$work/nurvel.log" 2>&1 &
-pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-trap stop EXIT
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
+start_copy bash -c 'ulimit -f 64 && exec ./nurvel'
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
   || fail "the main window did not appear"
@@ -54,7 +46,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the message"
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 cmp "$work/before.brv" "$work/users.brv"
 leftover=$(find "$work" -maxdepth 1 -name 'users.brv.nurvel-*' | head -n 1)

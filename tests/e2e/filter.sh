@@ -10,10 +10,8 @@ set -euo pipefail
 program=$1
 makesample=$2
 users=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 150 --seed 11 --output "$work/users.brv" >/dev/null
 cp "$work/users.brv" "$work/original.brv"
 
@@ -37,14 +35,8 @@ set -euo pipefail
 work=$1
 name=$2
 source "$3"
-unset QT_QPA_PLATFORM
-cd "$work"
-./nurvel >"$work/nurvel.log" 2>&1 &
-pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-trap stop EXIT
+start_copy
 
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 caption() { xdotool getwindowname "$main" 2>/dev/null || true; }
 await_caption() { # PATTERN
   await "[[ \"\$(xdotool getwindowname $main)\" == $1* ]]" \
@@ -84,7 +76,7 @@ wait "$pid" || fail "the program ended with an error"
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$name" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 {
   head -c $((index * 624)) "$work/original.brv"

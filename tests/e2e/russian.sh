@@ -7,10 +7,8 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 12 --seed 3 --output "$work/users.brv" >/dev/null
 
 cat >"$work/session.sh" <<'SESSION'
@@ -19,7 +17,6 @@ work=$1
 source "$2"
 unset QT_QPA_PLATFORM
 cd "$work"
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 
 for run in "ru_RU.UTF-8|Список пользователей [1/12]" "C|User list [1/12]"; do
   locale=${run%%|*}
@@ -36,5 +33,5 @@ done
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 echo "e2e: the window follows the locale's language"

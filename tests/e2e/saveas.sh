@@ -8,10 +8,8 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 120 --seed 7 --output "$work/users.brv" >/dev/null
 
 # Everything that needs the display runs inside xvfb-run, which ends the server afterwards.
@@ -19,14 +17,8 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 source "$2"
-unset QT_QPA_PLATFORM
-cd "$work"
-./nurvel >"$work/nurvel.log" 2>&1 &
-pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-trap stop EXIT
+start_copy
 
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
   || fail "the main window did not appear"
@@ -53,7 +45,7 @@ wait "$pid" || fail "the program ended with an error"
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 cmp "$work/users.brv" "$work/copy.brv"
 grep -qx "UsersFileName=$work/copy.brv" "$work/nurvel.ini" \

@@ -9,10 +9,8 @@ set -euo pipefail
 
 program=$1
 makesample=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/nurvel-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-cp "$program" "$work/nurvel"
+source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
+one_copy "$program"
 "$makesample" --count 150 --seed 5 --output "$work/sample.brv" >/dev/null
 # Record 41: the name, length byte first, and every other byte 0.
 {
@@ -27,14 +25,8 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 source "$2"
-unset QT_QPA_PLATFORM
-cd "$work"
-./nurvel >"$work/nurvel.log" 2>&1 &
-pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-trap stop EXIT
+start_copy
 
-fail() { echo "e2e: $*" >&2; cat "$work/nurvel.log" >&2; exit 1; }
 caption() { xdotool getwindowname "$main" 2>/dev/null || true; }
 await_caption() { # PATTERN
   await "[[ \"\$(xdotool getwindowname $main)\" == $1* ]]" \
@@ -81,7 +73,7 @@ wait "$pid" || fail "the program ended with an error"
 SESSION
 
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
-  "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 cmp "$work/original.brv" "$work/users.brv"
 echo "e2e: the undone removal saved the original base again"
