@@ -213,7 +213,7 @@ bool TMainForm::WriteUserBase()
     }
     BackedUp_ = true;
     OutsideChangeTold_ = false;
-    BaseWatch().Remember(FileName, StampFile(FileName, TBaseWatch::HashLimit));
+    BaseWatch().Remember(FileName, Users.SavedStamp(TBaseWatch::HashLimit));
     return true;
 }
 

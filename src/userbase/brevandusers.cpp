@@ -84,5 +84,14 @@ void TBrevandUsers::SaveToFile(const std::string &FileName)
         std::memcpy(Copy, Get(I), UserRecordSize);
         AnsiToOemRecord(*Copy);
     }
+    SavedStat_ = {};
     ReplaceFileContents(FileName, Image);
+    SavedStat_ = StampFile(FileName, -1); // the stat alone
+    SavedSize_ = static_cast<std::int64_t>(Image.size());
+    SavedHash_ = HashBytes(Image);
+}
+
+TFileStamp TBrevandUsers::SavedStamp(std::int64_t HashLimit) const
+{
+    return StampRead(SavedStat_, SavedSize_, SavedHash_, HashLimit);
 }

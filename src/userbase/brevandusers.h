@@ -21,9 +21,16 @@ public:
     // Writes through a new file renamed over the old one; EInOutError with the system's
     // message on failure, the old file then untouched.
     void SaveToFile(const std::string &FileName) override;
+    // The stamp of the file as the last SaveToFile that succeeded wrote it: its stat after the
+    // replace with the hash of the bytes written, exactly what StampFile(FileName, HashLimit)
+    // gives while no other program writes it, without reading the file back.
+    TFileStamp SavedStamp(std::int64_t HashLimit) const;
 
 private:
     TFileStamp LoadedStat_;
     std::int64_t LoadedSize_ = 0;
     std::uint64_t LoadedHash_ = 0;
+    TFileStamp SavedStat_;
+    std::int64_t SavedSize_ = 0;
+    std::uint64_t SavedHash_ = 0;
 };

@@ -383,6 +383,26 @@ TEST_F(BrevandUsersTest, TheLoadStampsTheFileAsStampFileDoes)
     EXPECT_FALSE(Users.LoadedStamp(1 << 24).Exists);
 }
 
+// The save stamps what it wrote without reading it back: exactly what a stamp of the file gives.
+TEST_F(BrevandUsersTest, TheSaveStampsTheFileAsStampFileDoes)
+{
+    WriteFileBytes(Dir.File("base.brv"), RecordBytes(OemIvanPetrov, 1) + RecordBytes("user 2", 2));
+    Document.HasFileName = true;
+    Users.LoadFromFile(Dir.File("base.brv"), Document);
+    ExpectLoaded(Dir.File("base.brv"));
+    EXPECT_FALSE(Users.SavedStamp(1 << 24).Exists);
+    constexpr std::int64_t Record = UserRecordSize;
+    for (const std::int64_t Limit : {std::int64_t {1 << 24}, Record}) {
+        SCOPED_TRACE(Limit);
+        const std::string Path = Dir.File("saved" + std::to_string(Limit) + ".brv");
+        Users.SaveToFile(Path);
+        const TFileStamp Saved = Users.SavedStamp(Limit);
+        EXPECT_TRUE(Saved.Exists);
+        EXPECT_EQ(Saved.Hashed, Limit >= 2 * Record);
+        ExpectSameStamp(Saved, StampFile(Path, Limit));
+    }
+}
+
 // Sparse files: refused from their size alone, so an 8 GB one costs no more than a small one.
 // Records of zeros are all one empty-named user: read to the end, such a file would load.
 TEST_F(BrevandUsersTest, ASizeNoBaseCanHaveIsRefusedUnread)
