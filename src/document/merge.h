@@ -28,7 +28,9 @@ enum class TConflictKind : std::uint8_t {
     AddedBoth, // the same name added on both sides, other bytes
     RemovedHere, // removed in Mine, changed in Theirs
     RemovedThere, // removed in Theirs, changed in Mine
-    SameName, // two users of the result would have one name: Mine's or Theirs' stays
+    // Two users of the result would have one name: the side chosen keeps it; the other user
+    // keeps the name its other side gives it where it has one (a rename undone), else it goes.
+    SameName,
     TooMany // the result would pass TUsers::MostUsers: Mine's or Theirs' added users stay
 };
 
@@ -79,7 +81,9 @@ struct TMergedRecord
 class TMergeResult
 {
 public:
-    std::vector<TMergedUser> Users; // every candidate user, in the result's order
+    // Every user of the three lists but those removed on both sides, in the result's order;
+    // Records() leaves out those the merge removes.
+    std::vector<TMergedUser> Users;
     std::vector<TMergeConflict> Conflicts;
     TMergeCounts Counts;
 
@@ -101,12 +105,20 @@ public:
 private:
     friend TMergeResult MergeBases(const TUsers &, const TUsers &, const TUserLinks &,
                                    const TUsers &, const TUserLinks &);
-    bool Kept(std::size_t User) const;
+    // The users in the result under the choices made, by index into Users.
+    std::vector<bool> KeptUsers() const;
     TUserRecord RecordOf(std::size_t User) const;
+    // Whether a conflict of User is still open.
+    bool Open(std::size_t User) const;
 
     const TUsers *Base_ = nullptr;
     const TUsers *Mine_ = nullptr;
     const TUsers *Theirs_ = nullptr;
+    // Per user: its conflicts, by index into Conflicts.
+    std::vector<std::vector<std::size_t>> UserConflicts_;
+    // Per user: removed on one side and unchanged on the other.
+    std::vector<bool> Removed_;
+    std::size_t TooMany_ = SIZE_MAX; // the TooMany conflict, if any
 };
 
 // Merges, Mine linked to Base by MineLinks and Theirs by TheirsLinks (userdiff.h).
