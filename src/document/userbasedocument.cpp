@@ -170,9 +170,16 @@ TSaveResult TUserBaseDocument::Save(const TSaveOptions &Options)
     for (int Attempt = 0;; ++Attempt) {
         const std::string Image = Users_->FileImage();
         TReplaceOptions Replace;
-        // The last look before the rename; the window left is this stat and read of the file
-        // to the rename itself.
-        Replace.BeforeRename = [&] { return SameFile(StampFile(FileName_, HashLimit_), Expected); };
+        // The last look before the rename: the bytes against those the save started from, then
+        // one more stat against the one taken before they were read, which a write during the
+        // read moves. What is left is that stat to the rename (README).
+        Replace.BeforeRename = [&] {
+            const TFileStamp Read = StampFile(FileName_, HashLimit_);
+            if (!SameFile(Read, Expected))
+                return false;
+            const TFileStamp Last = StampFile(FileName_, -1);
+            return Last.Exists == Read.Exists && (!Last.Exists || Last.SameStat(Read));
+        };
         bool Renamed = false;
         try {
             Renamed = ReplaceFileContents(FileName_, Image, Replace);
