@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ void AddUser(TUserBaseDocument &Document, const TUserSpec &Spec)
     ASSERT_TRUE(Document.Users().Add(Record));
 }
 
+// A base file of Users in a directory of its own, opened.
+struct TOpenedBase
+{
+    explicit TOpenedBase(const std::vector<TUserSpec> &Users)
+    {
+        WriteFileBytes(Path, BaseBytes(Users));
+        if (!Document.Open(Path))
+            throw std::runtime_error("the fixture's base did not open");
+    }
+    TTempDir Dir;
+    std::string Path = Dir.File("users.brv");
+    TUserBaseDocument Document {HashLimit};
+};
+
 // Runs Hook inside the save, at the flush of the temporary file: after the save's first check
 // and before its last one.
 class TFlushHook
@@ -143,11 +158,8 @@ TEST(UserBaseDocument, FailedOpenLeavesAnUntitledDocument)
 // Users keep their base record by handle, whatever a removal does to the positions.
 TEST(UserBaseDocument, ChangesFollowHandlesNotPositions)
 {
-    TTempDir Dir;
-    const std::string Path = Dir.File("users.brv");
-    WriteFileBytes(Path, BaseBytes({{"Ann", 1}, {"Bob", 2}, {"Cid", 3}}));
-    TUserBaseDocument Document(HashLimit);
-    ASSERT_TRUE(Document.Open(Path));
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}, {"Cid", 3}});
+    TUserBaseDocument &Document = Opened.Document;
     Document.Users().Remove(Document.Users().Get(0));
     UserNamed(Document, "Cid").NoCalls = 30;
     UserNamed(Document, "Bob").Name.Assign("Rob");
@@ -175,11 +187,9 @@ TEST(UserBaseDocument, ChangesFollowHandlesNotPositions)
 // A save after another program wrote the file asks first; the merge keeps both sides' edits.
 TEST(UserBaseDocument, ChangedFileIsMergedBeforeTheSave)
 {
-    TTempDir Dir;
-    const std::string Path = Dir.File("users.brv");
-    WriteFileBytes(Path, BaseBytes({{"Ann", 1}, {"Bob", 2}}));
-    TUserBaseDocument Document(HashLimit);
-    ASSERT_TRUE(Document.Open(Path));
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    const std::string &Path = Opened.Path;
+    TUserBaseDocument &Document = Opened.Document;
     UserNamed(Document, "Ann").Comment.Assign("sysop");
     WriteInPlace(Path, 0, {"Ann", 9});
     Append(Path, {"Eve", 1});
@@ -206,11 +216,9 @@ TEST(UserBaseDocument, ChangedFileIsMergedBeforeTheSave)
 // An open conflict taken into memory keeps memory's side and comes back at the next merge.
 TEST(UserBaseDocument, OpenConflictWaitsForTheSave)
 {
-    TTempDir Dir;
-    const std::string Path = Dir.File("users.brv");
-    WriteFileBytes(Path, BaseBytes({{"Ann", 1}, {"Bob", 2}}));
-    TUserBaseDocument Document(HashLimit);
-    ASSERT_TRUE(Document.Open(Path));
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    const std::string &Path = Opened.Path;
+    TUserBaseDocument &Document = Opened.Document;
     UserNamed(Document, "Ann").NoCalls = 5;
     WriteInPlace(Path, 0, {"Ann", 9});
     WriteInPlace(Path, 1, {"Bob", 7});
@@ -232,11 +240,9 @@ TEST(UserBaseDocument, OpenConflictWaitsForTheSave)
 // last look before the rename sees it, the save merges it in and writes again.
 TEST(UserBaseDocument, WriteJustBeforeTheRenameIsMergedNotLost)
 {
-    TTempDir Dir;
-    const std::string Path = Dir.File("users.brv");
-    WriteFileBytes(Path, BaseBytes({{"Ann", 1}, {"Bob", 2}}));
-    TUserBaseDocument Document(HashLimit);
-    ASSERT_TRUE(Document.Open(Path));
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    const std::string &Path = Opened.Path;
+    TUserBaseDocument &Document = Opened.Document;
     UserNamed(Document, "Ann").Comment.Assign("sysop");
     int Writes = 0;
     TSaveResult Result;
@@ -271,11 +277,9 @@ TEST(UserBaseDocument, RaceThatNeedsADecisionWritesNothing)
     for (const TRace &Race :
          {TRace {"same field", 1, 3, 0, "Ann 9"}, TRace {"keeps writing", 100, 2, 2, ""}}) {
         SCOPED_TRACE(Race.What);
-        TTempDir Dir;
-        const std::string Path = Dir.File("users.brv");
-        WriteFileBytes(Path, BaseBytes({{"Ann", 1}}));
-        TUserBaseDocument Document(HashLimit);
-        ASSERT_TRUE(Document.Open(Path));
+        TOpenedBase Opened({{"Ann", 1}});
+        const std::string &Path = Opened.Path;
+        TUserBaseDocument &Document = Opened.Document;
         UserNamed(Document, "Ann").NoCalls = 5;
         int Flushes = 0;
         TSaveResult Result;
