@@ -305,7 +305,8 @@ TEST(UserBaseDocument, RaceThatNeedsADecisionWritesNothing)
             EXPECT_EQ(Left, Race.OtherCalls);
         else
             EXPECT_EQ(Left.substr(0, 5), "Ann 1");
-        EXPECT_EQ(UserNamed(Document, "Ann").NoCalls, 5);
+        const std::int32_t Calls = UserNamed(Document, "Ann").NoCalls; // a packed member
+        EXPECT_EQ(Calls, 5);
         EXPECT_TRUE(Document.ChangedOnDisk());
     }
 }
