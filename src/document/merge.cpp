@@ -49,7 +49,8 @@ std::vector<std::int16_t> Reverse(const TUserLinks &Links, std::int16_t BaseCoun
 std::int16_t LinkAt(const TUserLinks &Links, std::int16_t I, std::int16_t BaseCount)
 {
     const auto At = static_cast<std::size_t>(I);
-    return At < Links.size() && Links[At] >= 0 && Links[At] < BaseCount ? Links[At] : -1;
+    return At < Links.size() && Links[At] >= 0 && Links[At] < BaseCount ? Links[At]
+                                                                        : std::int16_t {-1};
 }
 
 } // namespace
@@ -67,18 +68,16 @@ void TMergeResult::ChooseAll(TMergeSide Side)
 
 bool TMergeResult::AllChosen() const
 {
-    for (const TMergeConflict &Conflict : Conflicts)
-        if (Conflict.Choice == TMergeSide::None)
-            return false;
-    return true;
+    return std::ranges::all_of(Conflicts, [](const TMergeConflict &Conflict) {
+        return Conflict.Choice != TMergeSide::None;
+    });
 }
 
 bool TMergeResult::Open(std::size_t User) const
 {
-    for (const std::size_t C : UserConflicts_[User])
-        if (Conflicts[C].Choice == TMergeSide::None)
-            return true;
-    return false;
+    return std::ranges::any_of(UserConflicts_[User], [&](std::size_t C) {
+        return Conflicts[C].Choice == TMergeSide::None;
+    });
 }
 
 TUserRecord TMergeResult::RecordOf(std::size_t User) const
@@ -131,22 +130,14 @@ std::vector<bool> TMergeResult::KeptUsers() const
     std::vector<bool> Kept(Users.size(), true);
     for (std::size_t U = 0; U < Users.size(); ++U)
         Kept[U] = !Removed_[U];
+    // A user removed on one side and changed on the other stays where the changing side is
+    // chosen (an open conflict keeps memory's side).
     for (const TMergeConflict &Conflict : Conflicts) {
         const bool TheirsChosen = Conflict.Choice == TMergeSide::Theirs;
-        switch (Conflict.Kind) {
-        case TConflictKind::RemovedHere:
+        if (Conflict.Kind == TConflictKind::RemovedHere)
             Kept[Conflict.User] = TheirsChosen;
-            break;
-        case TConflictKind::RemovedThere:
+        else if (Conflict.Kind == TConflictKind::RemovedThere)
             Kept[Conflict.User] = !TheirsChosen;
-            break;
-        case TConflictKind::Field:
-        case TConflictKind::AddedBoth:
-        case TConflictKind::TooMany:
-            break;
-        case TConflictKind::SameName:
-            break;
-        }
     }
     // Two users of one name: the user of the side not chosen has taken its other name where
     // it has one (RecordOf); where the names still meet, it goes.

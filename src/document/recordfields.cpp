@@ -119,13 +119,15 @@ std::string FieldValueString(std::string_view Bytes, const TRecordField &Field)
         return P[0] != 0 ? "1" : "0";
     case K::Signed:
     case K::Unsigned: {
+        // Little-endian, 1, 2 or 4 bytes; a signed field is 1 or 4 bytes wide.
         std::uint32_t Raw = 0;
         for (std::size_t I = Field.Size; I-- > 0;)
             Raw = Raw << 8 | P[I];
         if (Field.Kind == K::Unsigned)
             return std::to_string(Raw);
-        const unsigned Shift = 32 - 8 * Field.Size;
-        return std::to_string(static_cast<std::int32_t>(Raw << Shift) >> Shift);
+        if (Field.Size == 1)
+            return std::to_string(static_cast<std::int8_t>(Raw));
+        return std::to_string(static_cast<std::int32_t>(Raw));
     }
     case K::Bytes:
         break;

@@ -24,7 +24,7 @@ TUserBaseDocument::TUserBaseDocument(std::int64_t HashLimit)
 std::int16_t TUserBaseDocument::BaseOf(std::int16_t Index) const
 {
     const auto It = Links_.find(Users_->HandleOf(Index).Serial);
-    return It == Links_.end() ? -1 : It->second;
+    return It == Links_.end() ? std::int16_t {-1} : It->second;
 }
 
 TUserLinks TUserBaseDocument::BaseLinks() const

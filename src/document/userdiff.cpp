@@ -51,8 +51,9 @@ std::vector<TUserChange> DiffUsers(const TUsers &Old, const TUsers &New, const T
     std::vector<bool> Kept(static_cast<std::size_t>(Old.Count()), false);
     for (std::int16_t I = 0; I < New.Count(); ++I) {
         const TUserRecord &Now = *New.Get(I);
-        const std::int16_t From
-            = static_cast<std::size_t>(I) < Links.size() ? Links[static_cast<std::size_t>(I)] : -1;
+        const std::int16_t From = static_cast<std::size_t>(I) < Links.size()
+            ? Links[static_cast<std::size_t>(I)]
+            : std::int16_t {-1};
         if (From < 0 || From >= Old.Count()) {
             Changes.push_back({TUserChangeKind::Added, std::string(Now.Name.View()), -1, I, {}});
             continue;
