@@ -252,8 +252,9 @@ std::unique_ptr<TFileMerge> TUserBaseDocument::MergeWithFile() const
     auto Merge = std::make_unique<TFileMerge>();
     Merge->Theirs_ = std::make_unique<TBrevandUsers>();
     Merge->Stamp_ = Merge->Theirs_->ReadFile(FileName_).Stamp(HashLimit_);
-    Merge->Result = MergeBases(*Base_, *Users_, BaseLinks(), *Merge->Theirs_,
-                               LinkByName(*Base_, *Merge->Theirs_));
+    const TUserLinks TheirLinks = LinkByName(*Base_, *Merge->Theirs_);
+    Merge->Result = MergeBases(*Base_, *Users_, BaseLinks(), *Merge->Theirs_, TheirLinks);
+    Merge->TheirChanges_ = DiffUsers(*Base_, *Merge->Theirs_, TheirLinks);
     return Merge;
 }
 

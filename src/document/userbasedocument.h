@@ -65,11 +65,15 @@ public:
     TMergeResult Result; // refers to Theirs and to the document's lists
     const TUsers &Theirs() const { return *Theirs_; }
     const TFileStamp &Stamp() const { return Stamp_; } // the file's as read for the merge
+    // Per user and field, what the other program changed against the base (File > Changes…
+    // after a merge).
+    const std::vector<TUserChange> &TheirChanges() const { return TheirChanges_; }
 
 private:
     friend class TUserBaseDocument;
     std::unique_ptr<TBrevandUsers> Theirs_;
     TFileStamp Stamp_;
+    std::vector<TUserChange> TheirChanges_;
 };
 
 // The user base being edited: the user list, the file it belongs to, the stamp of that file as

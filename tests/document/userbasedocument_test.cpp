@@ -205,6 +205,10 @@ TEST(UserBaseDocument, ChangedFileIsMergedBeforeTheSave)
     EXPECT_EQ(Merge->Result.Counts.ChangedHere, 1);
     EXPECT_EQ(Merge->Result.Counts.ChangedThere, 1);
     EXPECT_EQ(Merge->Result.Counts.AddedThere, 1);
+    ASSERT_EQ(Merge->TheirChanges().size(), 2u);
+    EXPECT_EQ(Merge->TheirChanges()[0].Name, "Ann");
+    EXPECT_EQ(Merge->TheirChanges()[0].Fields.size(), 1u);
+    EXPECT_EQ(Merge->TheirChanges()[1].Kind, TUserChangeKind::Added);
     const TMergeTaken Taken = Document.TakeMerge(*Merge);
     EXPECT_EQ(Document.Users().Find(Taken.NewHandle(Bob))->Name.View(), "Bob");
     EXPECT_FALSE(Document.ChangedOnDisk());
