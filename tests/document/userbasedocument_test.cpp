@@ -407,6 +407,24 @@ TEST(UserBaseDocument, FailedBackupAsksWhetherToSaveWithoutIt)
     }
 }
 
+// The BBS writes while the save waits for the sysop's answer: the write is merged in.
+TEST(UserBaseDocument, WriteDuringTheBackupQuestionIsMergedIn)
+{
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    ASSERT_EQ(mkdir(BackupFileName(Opened.Path).c_str(), 0700), 0);
+    UserNamed(Opened.Document, "Ann").NoCalls = 5;
+    TSaveOptions Options;
+    Options.Backup = true;
+    Options.BackupFailed = [&](const std::string &, const std::string &) {
+        WriteInPlace(Opened.Path, 1, {"Bob", 8});
+        return true;
+    };
+    const TSaveResult Result = Opened.Document.Save(Options);
+    EXPECT_EQ(Result.Status, TSaveStatus::Saved);
+    EXPECT_EQ(Result.Merges, 1);
+    EXPECT_EQ(FileUsers(Opened.Path), "Ann 5, Bob 8");
+}
+
 TEST(UserBaseDocument, SaveAsTakesTheNameOnlyWhenWritten)
 {
     TTempDir Dir;
