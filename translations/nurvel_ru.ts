@@ -712,6 +712,74 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <source>The user could not be put on the clipboard</source>
         <translation>Не удалось поместить пользователя в буфер обмена</translation>
     </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить в&amp;сё</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Export Shown Users...</source>
+        <translation>&amp;Экспорт показанных пользователей...</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Remove %1 users?</source>
+        <translation>Удалить пользователей (%1)?</translation>
+    </message>
+    <message>
+        <source>Cut %1 users</source>
+        <translation>вырезание пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>Remove %1 users</source>
+        <translation>удаление пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>The users could not be put on the clipboard</source>
+        <translation>Не удалось поместить пользователей в буфер обмена</translation>
+    </message>
+    <message>
+        <source>The users on the clipboard are damaged</source>
+        <translation>Пользователи в буфере обмена повреждены</translation>
+    </message>
+    <message>
+        <source>Paste %1 users</source>
+        <translation>вставку пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 users pasted.</source>
+        <translation>Вставлено пользователей: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Already in the base: %1</source>
+        <translation>Уже есть в базе: %1</translation>
+    </message>
+    <message>
+        <source>Beyond the limit of %1 users: %2</source>
+        <translation>Сверх предела в %1 пользователей: %2</translation>
+    </message>
+    <message>
+        <source>Export Shown Users</source>
+        <translation>Экспорт показанных пользователей</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text user file (*.bbs)</source>
+        <translation>Текстовый файл пользователей (*.bbs)</translation>
+    </message>
+    <message>
+        <source>No room for a temporary file</source>
+        <translation>Нет места для временного файла</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>

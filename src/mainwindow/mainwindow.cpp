@@ -167,6 +167,8 @@ void TMainForm::ConnectCommands()
         {Ui_->Cut1, &TMainForm::Cut1Click},
         {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},
         {Ui_->Paste1, &TMainForm::Paste1Click},
+        {Ui_->SelectAll1, &TMainForm::SelectAll1Click},
+        {Ui_->ExportShown1, &TMainForm::ExportShown1Click},
         {Ui_->Undo1, &TMainForm::Undo1Click},
         {Ui_->Redo1, &TMainForm::Redo1Click},
         {Ui_->Find1, &TMainForm::Find1Click},
