@@ -235,13 +235,14 @@ void TMainForm::PasteUsers()
                    return std::memcmp(CutUser_.get(), &User, sizeof User) == 0;
                }))
             CutUser_.reset();
+        const QString PasteText = tr("Paste %1 users").arg(Accepted.size());
         if (Accepted.size() == 1)
             RecordChange(TChange::Paste, Indexes.front(), std::nullopt, Accepted.front(),
                          Handles.front());
         else
-            UndoStack_->push(new TUsersChange(Users, tr("Paste %1 users").arg(Accepted.size()),
-                                              TUsersChange::TKind::Insert, std::move(Indexes), {},
-                                              std::move(Accepted), Handles));
+            UndoStack_->push(new TUsersChange(Users, PasteText, TUsersChange::TKind::Insert,
+                                              std::move(Indexes), {}, std::move(Accepted),
+                                              Handles));
         SetModified(true);
         const TFinally Follow([this] { UpdateCaption(); });
         FillGrid();
