@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fields/userfilter.h"
 #include "mainwindow/recentfiles.h"
-#include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
 
