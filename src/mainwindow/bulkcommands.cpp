@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // The commands on several selected users: Select All, Remove, Cut, Copy and Paste of many
-// users at once, each one step of the history.
+// users at once, and Set Field; each one step of the history.
 #include "mainwindow/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fields/setfield.h"
 #include "mainwindow/nurvelclipboard.h"
+#include "mainwindow/setfielddialog.h"
 #include "mainwindow/userchange.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
@@ -58,6 +60,29 @@ QString NameList(const std::vector<QString> &Names)
     if (Names.size() > Shown)
         Text = TMainForm::tr("%1 and %2 more").arg(Text).arg(Names.size() - Shown);
     return Text;
+}
+
+// Why a value cannot go into the field, in the program's language.
+QString SetFieldMessage(TSetFieldFailure Failure, const QString &Field)
+{
+    switch (Failure) {
+    case TSetFieldFailure::NotANumber:
+        return TMainForm::tr("%1 takes a whole number.").arg(Field);
+    case TSetFieldFailure::OutOfRange:
+        return TMainForm::tr("The number is too large for %1.").arg(Field);
+    case TSetFieldFailure::NotADate:
+        return TMainForm::tr("%1 takes a date as YYYY-MM-DD.").arg(Field);
+    case TSetFieldFailure::NotAnItem:
+        return TMainForm::tr("%1 takes one of its items, by name or number.").arg(Field);
+    case TSetFieldFailure::NotAFlag:
+        return TMainForm::tr("%1 takes yes or no.").arg(Field);
+    case TSetFieldFailure::EmptyName:
+        return TMainForm::tr("User name should be filled");
+    case TSetFieldFailure::Fixed:
+    case TSetFieldFailure::WrongValue:
+        break;
+    }
+    return TMainForm::tr("%1 cannot be set.").arg(Field);
 }
 
 } // namespace
@@ -273,4 +298,78 @@ void TMainForm::ShowUsersChange(const TUsersChange &Change)
     const TFinally Follow([this] { UpdateCaption(); });
     FillGrid();
     SelectUsers(Present);
+}
+
+void TMainForm::SetField1Click()
+{
+    const std::vector<TUserHandle> Handles = SelectedHandles();
+    if (Handles.empty())
+        return;
+    TSetFieldDialog Dialog(static_cast<int>(Handles.size()), this);
+    if (RunMainDialog(Dialog) != QDialog::Accepted)
+        return;
+    const TRecordField &Field = Dialog.Field();
+    const std::string Value = Dialog.ValueText();
+    TPicked Picked = Pick(Users, Handles);
+
+    // Every user is changed on a copy first, so that a value one of them refuses changes none.
+    std::vector<TUserRecord> After = Picked.Records;
+    for (TUserRecord &User : After) {
+        try {
+            SetFieldFromText(User, Field, Value);
+        } catch (const ESetFieldError &Error) {
+            throw ESetFieldError(Error.Failure, Field,
+                                 SetFieldMessage(Error.Failure, Dialog.FieldTitle()).toStdString());
+        }
+    }
+    if (&Field == &RecordFields[rfName]) {
+        // The new names against each other and against the users that keep theirs.
+        TUserNameIndex Names;
+        Names.Reserve(static_cast<std::size_t>(Users.Count()));
+        std::size_t Next = 0;
+        for (std::int16_t I = 0; I < Users.Count(); ++I) {
+            if (Next < Picked.Indexes.size() && Picked.Indexes[Next] == I) {
+                ++Next;
+                continue;
+            }
+            if (const TUserNameIndex::TPlace Place = Names.Find(*Users.Get(I)); !Place.Found)
+                Names.Insert(*Users.Get(I), Place);
+        }
+        for (const TUserRecord &User : After) {
+            const TUserNameIndex::TPlace Place = Names.Find(User);
+            if (Place.Found) {
+                Prompts().Message(
+                    this,
+                    tr("Two users would have the name %1.").arg(AnsiToQString(User.Name.View())));
+                return;
+            }
+            Names.Insert(User, Place);
+        }
+    }
+
+    // Only the users the value changes are part of the change.
+    TPicked Changed;
+    std::vector<TUserRecord> ChangedAfter;
+    for (std::size_t K = 0; K < After.size(); ++K) {
+        if (std::memcmp(&After[K], &Picked.Records[K], sizeof(TUserRecord)) == 0)
+            continue;
+        Changed.Indexes.push_back(Picked.Indexes[K]);
+        Changed.Records.push_back(Picked.Records[K]);
+        Changed.Handles.push_back(Picked.Handles[K]);
+        ChangedAfter.push_back(After[K]);
+    }
+    if (Changed.Indexes.empty())
+        return;
+    for (std::size_t K = 0; K < Changed.Indexes.size(); ++K)
+        std::memcpy(Users.Get(Changed.Indexes[K]), &ChangedAfter[K], sizeof(TUserRecord));
+    const QString Text = Changed.Indexes.size() == 1
+        ? tr("Set %1 of %2").arg(Dialog.FieldTitle(), AnsiToQString(Changed.Records[0].Name.View()))
+        : tr("Set %1 of %2 users").arg(Dialog.FieldTitle()).arg(Changed.Indexes.size());
+    UndoStack_->push(new TUsersChange(Users, Text, TUsersChange::TKind::Edit,
+                                      std::move(Changed.Indexes), std::move(Changed.Records),
+                                      std::move(ChangedAfter), Changed.Handles));
+    SetModified(true);
+    const TFinally Follow([this] { UpdateCaption(); });
+    FillGrid();
+    SelectUsers(Handles);
 }

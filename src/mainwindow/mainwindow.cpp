@@ -168,6 +168,7 @@ void TMainForm::ConnectCommands()
         {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},
         {Ui_->Paste1, &TMainForm::Paste1Click},
         {Ui_->SelectAll1, &TMainForm::SelectAll1Click},
+        {Ui_->SetField1, &TMainForm::SetField1Click},
         {Ui_->ExportShown1, &TMainForm::ExportShown1Click},
         {Ui_->Undo1, &TMainForm::Undo1Click},
         {Ui_->Redo1, &TMainForm::Redo1Click},

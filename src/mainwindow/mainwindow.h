@@ -174,6 +174,8 @@ private:
     void CutSelectedUsers();
     void PasteUsers();
     void ShowUsersChange(const TUsersChange &Change);
+    // Edit > Set Field: one field of every selected user set to one value.
+    void SetField1Click();
     bool CuttingMany_ = false; // the Remove that Cut runs on several users is recorded as a cut
 
     // File > Export Shown Users (exportshown.cpp).
