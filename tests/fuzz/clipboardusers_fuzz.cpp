@@ -3,6 +3,7 @@
 // Arbitrary bytes as the clipboard's block of several users, on Qt's offscreen platform: it is
 // either refused as damaged, with the list unchanged, or it holds exactly the users its count
 // says, which paste into an empty list (unless two share a name) and give the same block back.
+#include "clipboardfuzz.h"
 #include "fuzzsupport.h"
 
 #include <QApplication>
@@ -21,19 +22,9 @@
 #include "platform/dateformat.h"
 #include "userbase/brevandusers.h"
 
-namespace {
-
-QApplication *App = nullptr;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = new QApplication(*Argc, *Argv);
-    PrivateClipboard = new TNurvelClipboard;
-    SelectCodePages({866, 1251});
-    SetShortDateFormat("dd.MM.yyyy");
+    fuzz::StartClipboard(Argc, Argv);
     return 0;
 }
 

@@ -9,29 +9,6 @@
 
 namespace {
 
-// A user whose bytes outside the shown fields are set too, so that a restore that rebuilt the
-// record instead of putting its bytes back shows.
-TUserRecord Marked(std::string_view Name, unsigned char Mark)
-{
-    TUserRecord User = MakeUser(Name, "Kyiv", Mark);
-    std::memset(User.Reserved2, Mark, sizeof User.Reserved2);
-    std::memset(User.Reserved1, Mark ^ 0x5A, sizeof User.Reserved1);
-    return User;
-}
-
-QByteArray Bytes(const TUserRecord &User)
-{
-    return {reinterpret_cast<const char *>(&User), sizeof User};
-}
-
-std::vector<QByteArray> Records(const TUsers &Users)
-{
-    std::vector<QByteArray> Result;
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        Result.push_back(Bytes(*Users.Get(I)));
-    return Result;
-}
-
 // The block of several users as another copy of the program offers it, built byte by byte.
 QByteArray Block(const std::vector<TUserRecord> &Users)
 {
@@ -40,7 +17,7 @@ QByteArray Block(const std::vector<TUserRecord> &Users)
     for (int Shift = 0; Shift < 32; Shift += 8)
         Result.append(static_cast<char>((Count >> Shift) & 0xFF));
     for (const TUserRecord &User : Users)
-        Result.append(Bytes(User));
+        Result.append(BytesOf(User));
     return Result;
 }
 
@@ -129,7 +106,7 @@ TEST_F(BulkCommandsTest, RemoveAndCutOfSeveralAreOneStepThatUndoesToTheExactReco
             // The cut users in the grid's order; the one-record format holds the first.
             EXPECT_EQ(OnClipboard(UsersFormat),
                       Block({Marked("Elena", 5), Marked("Clara", 3), Marked("Boris", 2)}));
-            EXPECT_EQ(OnClipboard(PrivateFormat), Bytes(Marked("Elena", 5)));
+            EXPECT_EQ(OnClipboard(PrivateFormat), BytesOf(Marked("Elena", 5)));
         }
 
         Key(Qt::Key_Z, Qt::ControlModifier);
@@ -179,7 +156,7 @@ TEST_F(BulkCommandsTest, CopyOfSeveralOffersBothFormatsAndChangesNothing)
     const std::vector<QByteArray> Original = Records(Main.Users);
     Key(Qt::Key_Down, Qt::ShiftModifier); // Elena and Dmitri
     Key(Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(OnClipboard(PrivateFormat), Bytes(Marked("Elena", 5)));
+    EXPECT_EQ(OnClipboard(PrivateFormat), BytesOf(Marked("Elena", 5)));
     EXPECT_EQ(OnClipboard(UsersFormat), Block({Marked("Elena", 5), Marked("Dmitri", 4)}));
     EXPECT_EQ(Records(Main.Users), Original);
     EXPECT_FALSE(Main.Document.Modified);
@@ -188,7 +165,7 @@ TEST_F(BulkCommandsTest, CopyOfSeveralOffersBothFormatsAndChangesNothing)
     // One user selected: the one-record format alone, as always.
     Key(Qt::Key_Down);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(OnClipboard(PrivateFormat), Bytes(Marked("Clara", 3)));
+    EXPECT_EQ(OnClipboard(PrivateFormat), BytesOf(Marked("Clara", 3)));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(UsersFormat));
 }
 
@@ -198,13 +175,13 @@ TEST_F(BulkCommandsTest, PasteAddsEveryUserItCanAndNamesTheOthers)
 {
     TMainForm &Main = StartWithFive();
     const std::vector<QByteArray> Original = Records(Main.Users);
-    Offer(Bytes(Marked("Zoe", 9)),
+    Offer(BytesOf(Marked("Zoe", 9)),
           Block({Marked("Zoe", 9), Marked("clara", 8), Marked("Yuri", 7), Marked("ZOE", 6),
                  Marked("Boris", 2)}));
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     std::vector<QByteArray> Expected = Original;
-    Expected.push_back(Bytes(Marked("Zoe", 9)));
-    Expected.push_back(Bytes(Marked("Yuri", 7)));
+    Expected.push_back(BytesOf(Marked("Zoe", 9)));
+    Expected.push_back(BytesOf(Marked("Yuri", 7)));
     EXPECT_EQ(Records(Main.Users), Expected);
     EXPECT_EQ(Script.Messages,
               QStringList {
@@ -249,7 +226,7 @@ TEST_F(BulkCommandsTest, ADamagedBlockPastesNothing)
         SCOPED_TRACE(Case.Case);
         TMainForm &Main = StartWithFive();
         const std::vector<QByteArray> Original = Records(Main.Users);
-        Offer(Bytes(Marked("Zoe", 9)), Case.Many);
+        Offer(BytesOf(Marked("Zoe", 9)), Case.Many);
         Key(Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(Records(Main.Users), Original);
         EXPECT_EQ(Script.Messages,
@@ -271,7 +248,7 @@ TEST_F(BulkCommandsTest, PasteStopsAtTheMostUsersAListHolds)
     WriteFileBytes(BasePath(), File);
     TMainForm &Main = StartShown();
     Activate();
-    Offer(Bytes(Marked("Anna", 1)),
+    Offer(BytesOf(Marked("Anna", 1)),
           Block({Marked("Anna", 1), Marked("User 7", 2), Marked("Boris", 3), Marked("Clara", 4),
                  Marked("Dmitri", 5)}));
     Key(Qt::Key_Insert, Qt::ShiftModifier);

@@ -68,7 +68,7 @@ TEST_F(ExportShownTest, TextUserFileHoldsTheShownUsersWhole)
     ASSERT_EQ(Read.Count(), 3);
     EXPECT_EQ(Read.Get(0)->Name.View(), "Clara \"Cat\"");
     EXPECT_EQ(Read.Get(0)->Location.View(), "Rome, Italy");
-    EXPECT_EQ(Read.Get(0)->NoCalls, 7);
+    EXPECT_EQ(std::int32_t {Read.Get(0)->NoCalls}, 7);
     EXPECT_EQ(Read.Get(1)->Name.View(), "Dana");
     EXPECT_EQ(Read.Get(2)->Name.View(), "Anna");
     EXPECT_EQ(ReadWholeFile(Path).find("Other"), std::string::npos);

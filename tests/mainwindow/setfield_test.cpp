@@ -12,19 +12,6 @@
 
 namespace {
 
-std::vector<QByteArray> Records(const TUsers &Users)
-{
-    std::vector<QByteArray> Result;
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        Result.emplace_back(reinterpret_cast<const char *>(Users.Get(I)), sizeof(TUserRecord));
-    return Result;
-}
-
-QByteArray Bytes(const TUserRecord &User)
-{
-    return {reinterpret_cast<const char *>(&User), sizeof User};
-}
-
 // Chooses the field by its title, types the value and presses OK.
 TDialogScript SetTo(QString Field, QString Value, QString *Count = nullptr)
 {
@@ -98,7 +85,7 @@ TEST_F(SetFieldTest, SetsTheFieldOfEverySelectedUserAsOneStep)
         for (int Index = 1; Index <= 3; ++Index) {
             TUserRecord User = Five[static_cast<std::size_t>(Index)];
             Case.Change(User);
-            Expected[static_cast<std::size_t>(Index)] = Bytes(User);
+            Expected[static_cast<std::size_t>(Index)] = BytesOf(User);
         }
         EXPECT_EQ(Records(Main.Users), Expected);
         EXPECT_TRUE(Main.Document.Modified);

@@ -190,7 +190,7 @@ TEST(Users, RemoveAtAndInsertAtPutManyUsersBackInTheirPlaces)
         EXPECT_EQ(Names(Users), (std::vector<std::string> {"A", "B", "C", "D", "E"}));
         for (std::int16_t I = 0; I < Users.Count(); ++I) {
             EXPECT_EQ(Users.HandleOf(I), Handles[static_cast<std::size_t>(I)]) << I;
-            EXPECT_EQ(Users.Get(I)->NoCalls, Users.Get(I)->Name.View()[0]);
+            EXPECT_EQ(std::int32_t {Users.Get(I)->NoCalls}, Users.Get(I)->Name.View()[0]);
         }
     }
 }
