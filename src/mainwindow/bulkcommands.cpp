@@ -226,7 +226,7 @@ void TMainForm::PasteUsers()
         if (const TUserNameIndex::TPlace Place = Names.Find(User); !Place.Found)
             Names.Insert(User, Place);
     }
-    const std::size_t Room = static_cast<std::size_t>(TUsers::MostUsers - Users.Count());
+    const auto Room = static_cast<std::size_t>(TUsers::MostUsers - Users.Count());
     std::vector<TUserRecord> Accepted;
     std::vector<QString> Present;
     std::vector<QString> Beyond;

@@ -84,12 +84,12 @@ std::vector<TUserRecord> TNurvelClipboard::GetUsers() const
 QByteArray UsersBlock(std::span<const TUserRecord> Users)
 {
     const auto Count = static_cast<std::uint32_t>(Users.size());
+    const auto Bytes = static_cast<qsizetype>(Users.size_bytes());
     QByteArray Block;
-    Block.reserve(static_cast<qsizetype>(4 + Users.size() * sizeof(TUserRecord)));
+    Block.reserve(4 + Bytes);
     for (int Shift = 0; Shift < 32; Shift += 8)
         Block.append(static_cast<char>((Count >> Shift) & 0xFF));
-    Block.append(reinterpret_cast<const char *>(Users.data()),
-                 static_cast<qsizetype>(Users.size() * sizeof(TUserRecord)));
+    Block.append(reinterpret_cast<const char *>(Users.data()), Bytes);
     return Block;
 }
 

@@ -63,8 +63,6 @@ public:
     // The handles of the change's users in the list as the last undo or redo left it; none
     // while they are out of it.
     std::vector<TUserHandle> Present() const;
-    // The first position of the change, where the rows after users that went begin.
-    std::int16_t FirstIndex() const { return Indexes_.empty() ? 0 : Indexes_.front(); }
 
 private:
     void TakeOut();
