@@ -712,6 +712,118 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <source>The user could not be put on the clipboard</source>
         <translation>Не удалось поместить пользователя в буфер обмена</translation>
     </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить в&amp;сё</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Export Shown Users...</source>
+        <translation>&amp;Экспорт показанных пользователей...</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Remove %1 users?</source>
+        <translation>Удалить пользователей (%1)?</translation>
+    </message>
+    <message>
+        <source>Cut %1 users</source>
+        <translation>вырезание пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>Remove %1 users</source>
+        <translation>удаление пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>The users could not be put on the clipboard</source>
+        <translation>Не удалось поместить пользователей в буфер обмена</translation>
+    </message>
+    <message>
+        <source>The users on the clipboard are damaged</source>
+        <translation>Пользователи в буфере обмена повреждены</translation>
+    </message>
+    <message>
+        <source>Paste %1 users</source>
+        <translation>вставку пользователей (%1)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 users pasted.</source>
+        <translation>Вставлено пользователей: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Already in the base: %1</source>
+        <translation>Уже есть в базе: %1</translation>
+    </message>
+    <message>
+        <source>Beyond the limit of %1 users: %2</source>
+        <translation>Сверх предела в %1 пользователей: %2</translation>
+    </message>
+    <message>
+        <source>Export Shown Users</source>
+        <translation>Экспорт показанных пользователей</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text user file (*.bbs)</source>
+        <translation>Текстовый файл пользователей (*.bbs)</translation>
+    </message>
+    <message>
+        <source>No room for a temporary file</source>
+        <translation>Нет места для временного файла</translation>
+    </message>
+    <message>
+        <source>Set &amp;Field...</source>
+        <translation>&amp;Задать поле...</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number.</source>
+        <translation>Поле «%1» принимает целое число.</translation>
+    </message>
+    <message>
+        <source>The number is too large for %1.</source>
+        <translation>Число слишком велико для поля «%1».</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD.</source>
+        <translation>Поле «%1» принимает дату в виде ГГГГ-ММ-ДД.</translation>
+    </message>
+    <message>
+        <source>%1 takes one of its items, by name or number.</source>
+        <translation>Поле «%1» принимает одно из своих значений, по имени или номеру.</translation>
+    </message>
+    <message>
+        <source>%1 takes yes or no.</source>
+        <translation>Поле «%1» принимает yes или no.</translation>
+    </message>
+    <message>
+        <source>User name should be filled</source>
+        <translation>Нужно указать имя пользователя</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set.</source>
+        <translation>Поле «%1» задать нельзя.</translation>
+    </message>
+    <message>
+        <source>Two users would have the name %1.</source>
+        <translation>У двух пользователей было бы имя %1.</translation>
+    </message>
+    <message>
+        <source>Set %1 of %2</source>
+        <translation>изменение поля «%1» у «%2»</translation>
+    </message>
+    <message>
+        <source>Set %1 of %2 users</source>
+        <translation>изменение поля «%1» у пользователей (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>
@@ -802,6 +914,58 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Error in Fields</source>
         <translation>Ошибка в полях</translation>
+    </message>
+</context>
+<context>
+    <name>TSetFieldDialog</name>
+    <message>
+        <source>Set Field</source>
+        <translation>Задать поле</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Поле:</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Значение:</translation>
+    </message>
+    <message>
+        <source>A value for the field of %1 selected users.</source>
+        <translation>Значение поля для выделенных пользователей (%1).</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the two-letter code of the language of this translation</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>A name, capitalised, up to %1 characters.</source>
+        <translation>Имя, с заглавных букв, не длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>A text, up to %1 characters.</source>
+        <translation>Текст не длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>A date as YYYY-MM-DD, or nothing for none.</source>
+        <translation>Дата в виде ГГГГ-ММ-ДД; пусто — без даты.</translation>
+    </message>
+    <message>
+        <source>A whole number.</source>
+        <translation>Целое число.</translation>
+    </message>
+    <message>
+        <source>Minutes, a whole number.</source>
+        <translation>Минуты, целое число.</translation>
+    </message>
+    <message>
+        <source>One of: %1.</source>
+        <translation>Одно из: %1.</translation>
+    </message>
+    <message>
+        <source>yes or no, 1 or 0.</source>
+        <translation>yes или no, 1 или 0.</translation>
     </message>
 </context>
 <context>

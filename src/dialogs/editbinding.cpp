@@ -28,6 +28,8 @@
 #include "dialogs/forms.h"
 #include "dialogs/largeeditbox.h"
 #include "dialogs/smalleditbox.h"
+#include "fields/recordfields.h"
+#include "fields/setfield.h"
 #include "fields/valuetext.h"
 #include "platform/ansitext.h"
 #include "userbase/dates.h"
@@ -37,26 +39,8 @@
 
 namespace {
 
-// An integer field of the record: where it lies, how wide it is, and whether it reads signed.
-struct TNumberField
-{
-    std::uint16_t Offset;
-    std::uint8_t Size;
-    bool Signed;
-};
-
-using TField = std::variant<std::monostate, TText<8> TUserRecord::*, TText<15> TUserRecord::*,
-                            TText<36> TUserRecord::*, TText<50> TUserRecord::*,
-                            TText<80> TUserRecord::*, TNumberField>;
-
 enum class TConversion {
-    Name, // the text; stored capitalised
-    Text, // the text, cut to the capacity on store
-    StoredDate, // StoredToDate on load, DateToStored on store
-    Value, // the integer; its low bytes on store
-    Minutes, // seconds shown as whole minutes
-    Index, // the selected item; none keeps the old value
-    Flag, // checked when nonzero; 1 or 0
+    Bound, // the field's own rule, shared with Set Field (fields/setfield.h)
     DateText, // the short date text, shown only
     Decimal, // the decimal text, shown only
     Age, // the whole years since the date in BirthEdit, shown only
@@ -65,7 +49,7 @@ enum class TConversion {
 struct TBinding
 {
     TEditControlRow Control;
-    TField Field;
+    TRecordFieldId Field; // rfCount for none
     TConversion Conversion;
 };
 
@@ -73,49 +57,44 @@ using K = TEditControlKind;
 using C = TConversion;
 
 // clang-format off
-#define NURVEL_NUMBER(Member, Signed) \
-    TNumberField{offsetof(TUserRecord, Member), sizeof(TUserRecord::Member), Signed}
-
 // One table serves both dialogs, in the order in which the controls are loaded and stored.
 constexpr std::array Bindings{
-    TBinding{{"Edit1", K::Edit}, &TUserRecord::Name, C::Name},
-    TBinding{{"Edit2", K::Edit}, &TUserRecord::Location, C::Text},
-    TBinding{{"Edit3", K::Edit}, &TUserRecord::Organization, C::Text},
-    TBinding{{"Edit4", K::Edit}, &TUserRecord::Address1, C::Text},
-    TBinding{{"Edit5", K::Edit}, &TUserRecord::Address2, C::Text},
-    TBinding{{"Edit6", K::Edit}, &TUserRecord::Address3, C::Text},
-    TBinding{{"VoiceEdit", K::MaskEdit}, &TUserRecord::HPhone, C::Text},
-    TBinding{{"DataEdit", K::Edit}, &TUserRecord::BPhone, C::Text},
-    TBinding{{"BirthEdit", K::DateEdit}, NURVEL_NUMBER(BirthDate, true), C::StoredDate},
-    TBinding{{"PassEdit", K::MaskEdit}, &TUserRecord::Password, C::Text},
-    TBinding{{"AliasEdit", K::Edit}, &TUserRecord::Alias, C::Text},
-    TBinding{{"LinesSpin", K::SpinEdit}, NURVEL_NUMBER(Lines, false), C::Value},
-    TBinding{{"SecuritySpin", K::SpinEdit}, NURVEL_NUMBER(Security, true), C::Value},
-    TBinding{{"LangCombo", K::ComboText}, &TUserRecord::Lang, C::Text},
-    TBinding{{"ProtocolCombo", K::ComboIndex}, NURVEL_NUMBER(Protocol, false), C::Index},
-    TBinding{{"EmuCombo", K::ComboIndex}, NURVEL_NUMBER(Emulation, true), C::Index},
-    TBinding{{"CheckBox1", K::CheckBox}, NURVEL_NUMBER(More, false), C::Flag},
-    TBinding{{"CheckBox2", K::CheckBox}, NURVEL_NUMBER(HotKeys, false), C::Flag},
-    TBinding{{"CheckBox3", K::CheckBox}, NURVEL_NUMBER(Frames, false), C::Flag},
-    TBinding{{"CheckBox4", K::CheckBox}, NURVEL_NUMBER(Guest, false), C::Flag},
-    TBinding{{"DownSpin", K::SpinEdit}, NURVEL_NUMBER(Downloads, true), C::Value},
-    TBinding{{"DownKbSpin", K::SpinEdit}, NURVEL_NUMBER(DownloadsK, true), C::Value},
-    TBinding{{"TodayKbSpin", K::SpinEdit}, NURVEL_NUMBER(TodayK, true), C::Value},
-    TBinding{{"UploadSpin", K::SpinEdit}, NURVEL_NUMBER(Uploads, true), C::Value},
-    TBinding{{"UploadKbSpin", K::SpinEdit}, NURVEL_NUMBER(UploadsK, true), C::Value},
-    TBinding{{"LastDateEdit", K::ReadOnlyEdit}, NURVEL_NUMBER(LastDate, true), C::DateText},
-    TBinding{{"FirstDateEdit", K::ReadOnlyEdit}, NURVEL_NUMBER(FirstDate, true), C::DateText},
-    TBinding{{"CallsEdit", K::ReadOnlyEdit}, NURVEL_NUMBER(NoCalls, true), C::Decimal},
-    TBinding{{"AgeEdit", K::ReadOnlyEdit}, std::monostate{}, C::Age},
-    TBinding{{"TimeTodaySpin", K::SpinEdit}, NURVEL_NUMBER(TimeUsedToday, true), C::Minutes},
-    TBinding{{"TotalSpin", K::SpinEdit}, NURVEL_NUMBER(TotalTime, true), C::Minutes},
-    TBinding{{"CommentEdit", K::Memo}, &TUserRecord::Comment, C::Text},
+    TBinding{{"Edit1", K::Edit}, rfName, C::Bound},
+    TBinding{{"Edit2", K::Edit}, rfLocation, C::Bound},
+    TBinding{{"Edit3", K::Edit}, rfOrganization, C::Bound},
+    TBinding{{"Edit4", K::Edit}, rfAddress1, C::Bound},
+    TBinding{{"Edit5", K::Edit}, rfAddress2, C::Bound},
+    TBinding{{"Edit6", K::Edit}, rfAddress3, C::Bound},
+    TBinding{{"VoiceEdit", K::MaskEdit}, rfHPhone, C::Bound},
+    TBinding{{"DataEdit", K::Edit}, rfBPhone, C::Bound},
+    TBinding{{"BirthEdit", K::DateEdit}, rfBirthDate, C::Bound},
+    TBinding{{"PassEdit", K::MaskEdit}, rfPassword, C::Bound},
+    TBinding{{"AliasEdit", K::Edit}, rfAlias, C::Bound},
+    TBinding{{"LinesSpin", K::SpinEdit}, rfLines, C::Bound},
+    TBinding{{"SecuritySpin", K::SpinEdit}, rfSecurity, C::Bound},
+    TBinding{{"LangCombo", K::ComboText}, rfLang, C::Bound},
+    TBinding{{"ProtocolCombo", K::ComboIndex}, rfProtocol, C::Bound},
+    TBinding{{"EmuCombo", K::ComboIndex}, rfEmulation, C::Bound},
+    TBinding{{"CheckBox1", K::CheckBox}, rfMore, C::Bound},
+    TBinding{{"CheckBox2", K::CheckBox}, rfHotKeys, C::Bound},
+    TBinding{{"CheckBox3", K::CheckBox}, rfFrames, C::Bound},
+    TBinding{{"CheckBox4", K::CheckBox}, rfGuest, C::Bound},
+    TBinding{{"DownSpin", K::SpinEdit}, rfDownloads, C::Bound},
+    TBinding{{"DownKbSpin", K::SpinEdit}, rfDownloadsK, C::Bound},
+    TBinding{{"TodayKbSpin", K::SpinEdit}, rfTodayK, C::Bound},
+    TBinding{{"UploadSpin", K::SpinEdit}, rfUploads, C::Bound},
+    TBinding{{"UploadKbSpin", K::SpinEdit}, rfUploadsK, C::Bound},
+    TBinding{{"LastDateEdit", K::ReadOnlyEdit}, rfLastDate, C::DateText},
+    TBinding{{"FirstDateEdit", K::ReadOnlyEdit}, rfFirstDate, C::DateText},
+    TBinding{{"CallsEdit", K::ReadOnlyEdit}, rfNoCalls, C::Decimal},
+    TBinding{{"AgeEdit", K::ReadOnlyEdit}, rfCount, C::Age},
+    TBinding{{"TimeTodaySpin", K::SpinEdit}, rfTimeUsedToday, C::Bound},
+    TBinding{{"TotalSpin", K::SpinEdit}, rfTotalTime, C::Bound},
+    TBinding{{"CommentEdit", K::Memo}, rfComment, C::Bound},
 };
-
-#undef NURVEL_NUMBER
 // clang-format on
 
-// What moves between a conversion and a control.
+// What moves between a conversion and a control: TFieldValue with the text as Qt holds it.
 using TValue = std::variant<QString, std::int32_t, bool, TDateTime>;
 
 constexpr std::size_t ValueType(TEditControlKind Kind)
@@ -133,17 +112,19 @@ constexpr std::size_t ValueType(TEditControlKind Kind)
     }
 }
 
-constexpr std::size_t ValueType(TConversion Conversion)
+constexpr std::size_t ValueType(TFieldRule Rule)
 {
-    switch (Conversion) {
-    case C::Value:
-    case C::Minutes:
-    case C::Index:
+    switch (Rule) {
+    case TFieldRule::Number:
+    case TFieldRule::Minutes:
+    case TFieldRule::Index:
         return 1;
-    case C::Flag:
+    case TFieldRule::Flag:
         return 2;
-    case C::StoredDate:
+    case TFieldRule::Date:
         return 3;
+    case TFieldRule::Fixed:
+        return 4;
     default:
         return 0;
     }
@@ -151,60 +132,45 @@ constexpr std::size_t ValueType(TConversion Conversion)
 
 constexpr bool IsLoadOnly(TConversion Conversion)
 {
-    return Conversion == C::DateText || Conversion == C::Decimal || Conversion == C::Age;
+    return Conversion != C::Bound;
 }
 
 static_assert(std::ranges::all_of(Bindings,
                                   [](const TBinding &Row) {
-                                      const bool TextField
-                                          = Row.Field.index() >= 1 && Row.Field.index() <= 5;
-                                      const bool NeedsText
-                                          = Row.Conversion == C::Name || Row.Conversion == C::Text;
-                                      return ValueType(Row.Control.Kind)
-                                          == ValueType(Row.Conversion)
-                                          && TextField == NeedsText
-                                          && (Row.Control.Kind == K::ReadOnlyEdit)
-                                          == IsLoadOnly(Row.Conversion);
+                                      return (Row.Control.Kind == K::ReadOnlyEdit)
+                                          == IsLoadOnly(Row.Conversion)
+                                          && (IsLoadOnly(Row.Conversion)
+                                              || ValueType(Row.Control.Kind)
+                                                  == ValueType(RecordField(Row.Field).Rule));
                                   }),
-              "every row pairs a control kind with a conversion of the same value and field");
+              "every row pairs a control kind with a field rule of the same value");
 
-std::int32_t ReadNumber(const TUserRecord &User, const TNumberField &Field)
+TValue ToControl(const TFieldValue &Value)
 {
-    std::uint32_t Bits = 0;
-    std::memcpy(&Bits, reinterpret_cast<const char *>(&User) + Field.Offset, Field.Size);
-    const unsigned Unused = 32 - 8 * Field.Size;
-    if (Field.Signed && Unused > 0)
-        return static_cast<std::int32_t>(Bits << Unused) >> Unused;
-    return static_cast<std::int32_t>(Bits);
-}
-
-// The low bytes of Value, as the old fixed-width assignments kept them.
-void WriteNumber(TUserRecord &User, const TNumberField &Field, std::int32_t Value)
-{
-    const auto Bits = static_cast<std::uint32_t>(Value);
-    std::memcpy(reinterpret_cast<char *>(&User) + Field.Offset, &Bits, Field.Size);
-}
-
-std::string_view ReadText(const TUserRecord &User, const TField &Field)
-{
+    if (const auto *Text = std::get_if<std::string>(&Value))
+        return AnsiToQString(*Text);
     return std::visit(
-        [&](auto Member) -> std::string_view {
-            if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
-                return (User.*Member).View();
+        [](const auto &Other) -> TValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(Other)>, std::string>)
+                return QString();
             else
-                return {};
+                return Other;
         },
-        Field);
+        Value);
 }
 
-void WriteText(TUserRecord &User, const TField &Field, std::string_view Text)
+TFieldValue FromControl(const TValue &Value)
 {
-    std::visit(
-        [&](auto Member) {
-            if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
-                (User.*Member).Assign(Text);
+    if (const auto *Text = std::get_if<QString>(&Value))
+        return QStringToAnsi(*Text);
+    return std::visit(
+        [](const auto &Other) -> TFieldValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(Other)>, QString>)
+                return std::string();
+            else
+                return Other;
         },
-        Field);
+        Value);
 }
 
 // The control under Name, required to be of class T.
@@ -286,13 +252,6 @@ TValue Take(const QWidget &Box, const TEditControlRow &Row)
     return {};
 }
 
-// A stored date without a calendar day (364 or less: what a cleared birth date is stored as)
-// loads as the null date instead of failing, so that such a user can still be opened.
-TDateTime DayOfStored(std::int32_t Stored)
-{
-    return Stored > 364 ? StoredToDate(Stored) : TDateTime {0};
-}
-
 TDateTime BirthEditDate(const QWidget &Box)
 {
     return Control<TDateEdit>(Box, "BirthEdit").Date();
@@ -300,76 +259,22 @@ TDateTime BirthEditDate(const QWidget &Box)
 
 TValue LoadValue(const QWidget &Box, const TBinding &Row, const TUserRecord &User)
 {
-    const auto *Number = std::get_if<TNumberField>(&Row.Field);
     switch (Row.Conversion) {
-    case C::Name:
-    case C::Text:
-        return AnsiToQString(ReadText(User, Row.Field));
-    case C::StoredDate:
-        return DayOfStored(ReadNumber(User, *Number));
-    case C::Value:
-    case C::Index:
-        return ReadNumber(User, *Number);
-    case C::Minutes:
-        return std::int32_t {ReadNumber(User, *Number) / 60};
-    case C::Flag:
-        return ReadNumber(User, *Number) != 0;
-    case C::DateText:
-        return AnsiToQString(DateText(DayOfStored(ReadNumber(User, *Number))));
+    case C::Bound:
+        return ToControl(LoadFieldValue(User, RecordField(Row.Field)));
+    case C::DateText: {
+        // A stored date without a calendar day shows zero parts instead of failing.
+        const std::int32_t Stored = FieldNumber(User, RecordField(Row.Field));
+        return AnsiToQString(DateText(Stored > 364 ? StoredToDate(Stored) : TDateTime {0}));
+    }
     case C::Decimal:
-        return QString::number(ReadNumber(User, *Number));
+        return QString::number(FieldNumber(User, RecordField(Row.Field)));
     case C::Age: {
         const TDateTime Birth = BirthEditDate(Box);
         return Birth == 0 ? QString() : QString::number(YearsBetween(Now(), Birth));
     }
     }
     return {};
-}
-
-void StoreValue(const TBinding &Row, const TValue &Value, TUserRecord &User)
-{
-    const auto *Number = std::get_if<TNumberField>(&Row.Field);
-    switch (Row.Conversion) {
-    case C::Name:
-        WriteText(User, Row.Field, CapitalizeName(QStringToAnsi(std::get<QString>(Value))));
-        break;
-    case C::Text:
-        WriteText(User, Row.Field, QStringToAnsi(std::get<QString>(Value)));
-        break;
-    case C::StoredDate:
-        WriteNumber(User, *Number, DateToStored(std::get<TDateTime>(Value)));
-        break;
-    case C::Value:
-        WriteNumber(User, *Number, std::get<std::int32_t>(Value));
-        break;
-    case C::Minutes: // wraps as the old 32-bit product did
-        WriteNumber(User, *Number,
-                    static_cast<std::int32_t>(
-                        static_cast<std::uint32_t>(std::get<std::int32_t>(Value)) * 60u));
-        break;
-    case C::Index:
-        // No item chosen (a new user's protocol): -1 does not fit the byte, the old value stays.
-        if (std::get<std::int32_t>(Value) >= 0)
-            WriteNumber(User, *Number, std::get<std::int32_t>(Value));
-        break;
-    case C::Flag:
-        WriteNumber(User, *Number, std::get<bool>(Value) ? 1 : 0);
-        break;
-    case C::DateText:
-    case C::Decimal:
-    case C::Age:
-        break;
-    }
-}
-
-// From the last character down to the second: a space after a space goes.
-std::string CollapseAnsiSpaces(std::string Text)
-{
-    for (std::size_t I = Text.size(); I > 1; --I) {
-        if (Text[I - 1] == ' ' && Text[I - 2] == ' ')
-            Text.erase(I - 1, 1);
-    }
-    return Text;
 }
 
 TEditBoxRunner &Runner()
@@ -456,21 +361,6 @@ QString CollapseSpaces(const QString &Text)
     return Result;
 }
 
-std::string CapitalizeName(std::string_view Text)
-{
-    std::string Name = CollapseAnsiSpaces(std::string(Text));
-    bool InWord = false;
-    for (char &Ch : Name) {
-        if (Ch == ' ' || Ch == '.') {
-            InWord = false;
-        } else if (!InWord) {
-            Ch = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(Ch)));
-            InWord = true;
-        }
-    }
-    return Name;
-}
-
 std::vector<TEditControlRow> EditBoxControls()
 {
     std::vector<TEditControlRow> Rows;
@@ -497,7 +387,7 @@ void LoadEditBox(QWidget &Box, const TUserRecord &User)
         const TValue Value = LoadValue(Box, Row, User);
         // An empty birth date loads quietly: its change would report the missing age.
         std::optional<QSignalBlocker> Quiet;
-        if (Row.Conversion == C::StoredDate && std::get<TDateTime>(Value) == 0)
+        if (Row.Control.Kind == K::DateEdit && std::get<TDateTime>(Value) == 0)
             Quiet.emplace(&Control<TDateEdit>(Box, Row.Control.Name));
         Put(Box, Row.Control, Value);
     }
@@ -507,7 +397,7 @@ void StoreEditBox(const QWidget &Box, TUserRecord &User)
 {
     for (const TBinding &Row : Bindings) {
         if (!IsLoadOnly(Row.Conversion))
-            StoreValue(Row, Take(Box, Row.Control), User);
+            StoreFieldValue(User, RecordField(Row.Field), FromControl(Take(Box, Row.Control)));
     }
 }
 

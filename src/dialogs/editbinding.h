@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "fields/setfield.h" // CapitalizeName, the rule of the name
 #include "userbase/userrecord.h"
 
 class QDialog;
@@ -30,9 +31,6 @@ bool EditUser(TUserRecord *User, bool Tall); // caption "Edit user: " + the name
 
 // Every run of spaces becomes one space.
 QString CollapseSpaces(const QString &Text);
-// CollapseSpaces, then the first character of every word raised; a space or a full stop
-// starts a word. Works on ANSI text.
-std::string CapitalizeName(std::string_view Text);
 
 // The kinds of bound control, each with its own put and take: a control of another class
 // under a bound name is an error ("Invalid class typecast").

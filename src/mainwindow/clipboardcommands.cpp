@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-// The main window's clipboard commands: Cut, Copy and Paste of whole users.
+// The main window's clipboard commands: Cut, Copy and Paste of whole users; of several users
+// at once in bulkcommands.cpp.
 #include "mainwindow/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -34,6 +35,10 @@ void TMainForm::UpdatePasteState()
 
 void TMainForm::CopytoClipBoard1Click()
 {
+    if (SelectedCount() > 1) {
+        CopySelectedUsers();
+        return;
+    }
     const TUserRecord *User = SelectedUser();
     if (!User)
         return;
@@ -43,6 +48,10 @@ void TMainForm::CopytoClipBoard1Click()
 
 void TMainForm::Cut1Click()
 {
+    if (SelectedCount() > 1) {
+        CutSelectedUsers();
+        return;
+    }
     // Clicks CopyButton, then RemoveButton; called directly rather than through the buttons'
     // guarded slots, so that a failed copy stops the cut before the question.
     const TUserRecord *User = SelectedUser();
@@ -83,6 +92,10 @@ void TMainForm::Paste1Click()
 {
     if (!PrivateClipboard || !PrivateClipboard->HasData())
         throw ENurvelClipboard(NoClipboardData);
+    if (PrivateClipboard->HasUsers()) {
+        PasteUsers();
+        return;
+    }
     const TUserRecord *User = PasteFromClipboard(Users);
     if (!User) {
         Prompts().Message(this, tr("User with such name already exists"));

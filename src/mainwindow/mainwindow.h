@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fields/userfilter.h"
 #include "mainwindow/recentfiles.h"
-#include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
 
@@ -28,6 +28,7 @@ class QUndoStack;
 class TFindDialog1;
 class TUserGrid;
 class TUserGridModel;
+class TUsersChange;
 
 // The main window: the user base in memory, its document state, the grid and the commands of
 // the menus, the toolbar and the keys. One instance, MainForm, lives for the whole run.
@@ -158,6 +159,27 @@ private:
     void ShowUndone(bool Undo);
     // FillGrid after a user has left: the row number stays, limited to the new rows.
     void ShowRowsAfterRemoval();
+
+    // The commands on several selected users (bulkcommands.cpp); with one user selected the
+    // commands above run as they always have.
+    void SelectAll1Click();
+    // The selected rows that show a user.
+    int SelectedCount() const;
+    // The selected users' handles, in the grid's order.
+    std::vector<TUserHandle> SelectedHandles() const;
+    // After a fill: the rows of those users selected, the first of them the current row.
+    void SelectUsers(const std::vector<TUserHandle> &Handles);
+    void RemoveSelectedUsers();
+    void CopySelectedUsers();
+    void CutSelectedUsers();
+    void PasteUsers();
+    void ShowUsersChange(const TUsersChange &Change);
+    // Edit > Set Field: one field of every selected user set to one value.
+    void SetField1Click();
+    bool CuttingMany_ = false; // the Remove that Cut runs on several users is recorded as a cut
+
+    // File > Export Shown Users (exportshown.cpp).
+    void ExportShown1Click();
 
     // Recent files: read at start, written with the options; a base opened or saved goes first.
     void LoadRecentFiles();

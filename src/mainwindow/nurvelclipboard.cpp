@@ -54,6 +54,63 @@ std::size_t TNurvelClipboard::GetBuffer(void *Buffer, std::size_t Size) const
     return Copied;
 }
 
+void TNurvelClipboard::SetUsers(std::span<const TUserRecord> Users)
+{
+    if (Users.empty())
+        return;
+    auto Data = std::make_unique<QMimeData>();
+    Data->setData(PrivateFormat,
+                  QByteArray(reinterpret_cast<const char *>(Users.data()),
+                             static_cast<qsizetype>(sizeof(TUserRecord))));
+    Data->setData(UsersFormat, UsersBlock(Users));
+    Offered_ = Data.get();
+    SystemClipboard().setMimeData(Data.release());
+}
+
+bool TNurvelClipboard::HasUsers() const
+{
+    const QMimeData *Data = SystemClipboard().mimeData();
+    return Data && Data->hasFormat(UsersFormat);
+}
+
+std::vector<TUserRecord> TNurvelClipboard::GetUsers() const
+{
+    const QMimeData *Data = SystemClipboard().mimeData();
+    if (!Data || !Data->hasFormat(UsersFormat))
+        throw ENurvelClipboard(NoClipboardData);
+    return UsersOfBlock(Data->data(UsersFormat));
+}
+
+QByteArray UsersBlock(std::span<const TUserRecord> Users)
+{
+    const auto Count = static_cast<std::uint32_t>(Users.size());
+    const auto Bytes = static_cast<qsizetype>(Users.size_bytes());
+    QByteArray Block;
+    Block.reserve(4 + Bytes);
+    for (int Shift = 0; Shift < 32; Shift += 8)
+        Block.append(static_cast<char>((Count >> Shift) & 0xFF));
+    Block.append(reinterpret_cast<const char *>(Users.data()), Bytes);
+    return Block;
+}
+
+std::vector<TUserRecord> UsersOfBlock(const QByteArray &Block)
+{
+    const auto Size = static_cast<std::size_t>(Block.size());
+    if (Size < 4)
+        throw ENurvelClipboard(DamagedUsersBlock);
+    const auto *Bytes = reinterpret_cast<const unsigned char *>(Block.constData());
+    std::uint32_t Count = 0;
+    for (int I = 3; I >= 0; --I)
+        Count = (Count << 8) | Bytes[I];
+    // The count is checked before it is multiplied, so no length can wrap around.
+    if (Count == 0 || Count > static_cast<std::uint32_t>(TUsers::MostUsers)
+        || Size - 4 != Count * sizeof(TUserRecord))
+        throw ENurvelClipboard(DamagedUsersBlock);
+    std::vector<TUserRecord> Users(Count);
+    std::memcpy(Users.data(), Bytes + 4, Count * sizeof(TUserRecord));
+    return Users;
+}
+
 bool TNurvelClipboard::HasData() const
 {
     const QMimeData *Data = SystemClipboard().mimeData();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-// Undo and Redo of the commands that change users: Add, Remove, View, Cut and Paste.
+// Undo and Redo of the commands that change users: Add, Remove, View, Cut and Paste, on one
+// user or on several.
 #include "mainwindow/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -64,9 +65,14 @@ void TMainForm::Redo1Click()
 // one that went, as the commands select them.
 void TMainForm::ShowUndone(bool Undo)
 {
-    const auto *Change = static_cast<const TUserChange *>(
-        UndoStack_->command(Undo ? UndoStack_->index() : UndoStack_->index() - 1));
+    const QUndoCommand *Done
+        = UndoStack_->command(Undo ? UndoStack_->index() : UndoStack_->index() - 1);
     SetModified(!UndoStack_->isClean());
+    if (const auto *Many = dynamic_cast<const TUsersChange *>(Done)) {
+        ShowUsersChange(*Many);
+        return;
+    }
+    const auto *Change = dynamic_cast<const TUserChange *>(Done);
     if (!Change || !Change->Current()) {
         ShowRowsAfterRemoval();
         return;

@@ -4,6 +4,7 @@
 
 #include <QUndoCommand>
 #include <optional>
+#include <vector>
 
 #include "userbase/users.h"
 
@@ -35,6 +36,45 @@ private:
     std::optional<TUserRecord> Before_;
     std::optional<TUserRecord> After_;
     TUserHandle Handle_; // the user's handle while it is in the list, so that it comes back
+    bool Pushed_ = false;
+    bool Undone_ = false;
+};
+
+// A change of many users at once, one step of the history: users that went (Remove, Cut), came
+// (Paste) or were changed in place (Set Field), each kept as its whole record and position.
+// Like TUserChange it is made once the command has changed the list.
+class TUsersChange final : public QUndoCommand
+{
+public:
+    enum class TKind { Remove, Insert, Edit };
+
+    // Indexes rise. Remove: the positions the users had, Before their records. Insert: the
+    // positions they have now, After their records. Edit: both, at the same positions.
+    // Handles: those of the users, while they are in the list.
+    TUsersChange(TUsers &Users, const QString &Text, TKind Kind, std::vector<std::int16_t> Indexes,
+                 std::vector<TUserRecord> Before, std::vector<TUserRecord> After,
+                 std::vector<TUserHandle> Handles);
+    TUsersChange(const TUsersChange &) = delete;
+    TUsersChange &operator=(const TUsersChange &) = delete;
+
+    void undo() override;
+    void redo() override;
+
+    // The handles of the change's users in the list as the last undo or redo left it; none
+    // while they are out of it.
+    std::vector<TUserHandle> Present() const;
+
+private:
+    void TakeOut();
+    void PutIn(const std::vector<TUserRecord> &Records);
+    void Overwrite(const std::vector<TUserRecord> &Records);
+
+    TUsers &Users_;
+    TKind Kind_;
+    std::vector<std::int16_t> Indexes_;
+    std::vector<TUserRecord> Before_;
+    std::vector<TUserRecord> After_;
+    std::vector<TUserHandle> Handles_;
     bool Pushed_ = false;
     bool Undone_ = false;
 };

@@ -51,6 +51,10 @@ void TMainForm::AddButtonClick()
 
 void TMainForm::RemoveButtonClick()
 {
+    if (SelectedCount() > 1) {
+        RemoveSelectedUsers();
+        return;
+    }
     TUserRecord *User = SelectedUser();
     if (!User)
         return;

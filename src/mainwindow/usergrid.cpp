@@ -60,7 +60,7 @@ TUserGrid::TUserGrid(QWidget *Parent)
     setItemDelegate(Lines_);
     setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -100,7 +100,98 @@ void TUserGrid::keyPressEvent(QKeyEvent *Event)
         emit FilterKey();
         return;
     }
+    // Shift with a moving key extends the selection from the anchor. Qt's own anchor would be
+    // the row of the last click or key, not the one the program selected since.
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    if (Modifiers == Qt::ShiftModifier) {
+        static constexpr std::pair<int, CursorAction> Moves[] = {
+            {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+            {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+            {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd},
+        };
+        for (const auto &[Key, Move] : Moves) {
+            if (Event->key() != Key)
+                continue;
+            Event->accept();
+            const QModelIndex To = moveCursor(Move, Event->modifiers());
+            if (To.isValid())
+                ExtendTo(To);
+            return;
+        }
+    }
     QTableView::keyPressEvent(Event);
+}
+
+void TUserGrid::mousePressEvent(QMouseEvent *Event)
+{
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    const QModelIndex At = indexAt(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton && Modifiers == Qt::ShiftModifier && At.isValid()) {
+        Event->accept();
+        setFocus(Qt::MouseFocusReason);
+        ExtendTo(At);
+        return;
+    }
+    QTableView::mousePressEvent(Event);
+}
+
+void TUserGrid::ExtendTo(const QModelIndex &Row)
+{
+    const int From = Anchor_.isValid() ? Anchor_.row() : std::max(currentIndex().row(), 0);
+    const int Top = std::min(From, Row.row());
+    const int Bottom = std::max(From, Row.row());
+    const int LastColumn = std::max(model()->columnCount() - 1, 0);
+    const QItemSelection Rows(model()->index(Top, 0), model()->index(Bottom, LastColumn));
+    Extending_ = true;
+    selectionModel()->setCurrentIndex(
+        model()->index(Row.row(), std::max(currentIndex().column(), 0)),
+        QItemSelectionModel::NoUpdate);
+    selectionModel()->select(Rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Extending_ = false;
+    scrollTo(Row);
+}
+
+void TUserGrid::currentChanged(const QModelIndex &Current, const QModelIndex &Previous)
+{
+    QTableView::currentChanged(Current, Previous);
+    if (!Extending_)
+        Anchor_ = Current;
+}
+
+void TUserGrid::selectionChanged(const QItemSelection &Selected, const QItemSelection &Deselected)
+{
+    QTableView::selectionChanged(Selected, Deselected);
+    // A Ctrl+click that leaves one row of several selected makes that row the current one, so
+    // that a command on the selection and a command on the current row mean the same user.
+    if (!Extending_ && !Deselected.isEmpty() && SelectedRowCount() == 1) {
+        const std::vector<int> Rows = SelectedRows();
+        if (Rows.front() != currentIndex().row())
+            selectionModel()->setCurrentIndex(
+                model()->index(Rows.front(), std::max(currentIndex().column(), 0)),
+                QItemSelectionModel::NoUpdate);
+    }
+}
+
+std::vector<int> TUserGrid::SelectedRows() const
+{
+    std::vector<int> Rows;
+    if (!selectionModel() || !model())
+        return Rows;
+    // From the ranges, not row by row: a selection of all rows is one range.
+    std::vector<bool> Marked(static_cast<std::size_t>(model()->rowCount()), false);
+    for (const QItemSelectionRange &Range : selectionModel()->selection())
+        for (int Row = std::max(Range.top(), 0);
+             Row <= Range.bottom() && Row < static_cast<int>(Marked.size()); ++Row)
+            Marked[static_cast<std::size_t>(Row)] = true;
+    for (std::size_t Row = 0; Row < Marked.size(); ++Row)
+        if (Marked[Row])
+            Rows.push_back(static_cast<int>(Row));
+    return Rows;
+}
+
+int TUserGrid::SelectedRowCount() const
+{
+    return static_cast<int>(SelectedRows().size());
 }
 
 void TUserGrid::mouseReleaseEvent(QMouseEvent *Event)
@@ -127,10 +218,24 @@ bool TUserGrid::viewportEvent(QEvent *Event)
 QItemSelectionModel::SelectionFlags TUserGrid::selectionCommand(const QModelIndex &Index,
                                                                 const QEvent *Event) const
 {
-    // The current row is always the one selected row: no Ctrl+click takes the selection away.
     if (!Index.isValid())
         return QItemSelectionModel::NoUpdate;
-    return QTableView::selectionCommand(Index, Event) == QItemSelectionModel::NoUpdate
-        ? QItemSelectionModel::NoUpdate
-        : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    const QItemSelectionModel::SelectionFlags Own = QTableView::selectionCommand(Index, Event);
+    if (Own == QItemSelectionModel::NoUpdate)
+        return Own;
+    // Ctrl+click adds a row or takes it away, except the one selected row: no click leaves
+    // the grid without a selection.
+    if (Event && Event->type() == QEvent::MouseButtonPress
+        && Own.testFlag(QItemSelectionModel::Toggle)) {
+        if (selectionModel()->isRowSelected(Index.row(), QModelIndex()) && SelectedRowCount() == 1)
+            return QItemSelectionModel::NoUpdate;
+        return Own;
+    }
+    // A mouse that moves a little during a Ctrl+click keeps the rows it has picked.
+    if (Event && Event->type() == QEvent::MouseMove
+        && (static_cast<const QMouseEvent *>(Event)->modifiers()
+            & (Qt::ControlModifier | Qt::ShiftModifier)))
+        return QItemSelectionModel::NoUpdate;
+    // Every other key and click selects the rows it moves over.
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }

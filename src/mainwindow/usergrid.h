@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <vector>
 
 // Draws the lines between columns and between rows, each on its own switch; QTableView has
 // only one switch for both.
@@ -40,6 +41,8 @@ protected:
 
 // The user grid: a read-only table with whole-row selection, a fixed header row and
 // interactive column borders, which reports the grid events the main window handles.
+// Several rows can be selected (Shift+click, Ctrl+click, Shift with the arrows and the page
+// keys); a single selected row is always the current row.
 class TUserGrid final : public QTableView
 {
     Q_OBJECT
@@ -54,6 +57,9 @@ public:
     // Lays out the rows now instead of at the next paint, so that the scroll bars and the
     // viewport width are those of the current rows.
     void SettleLayout();
+    // The model rows selected, rising, each once.
+    std::vector<int> SelectedRows() const;
+    int SelectedRowCount() const;
 
 signals:
     void MouseUp(); // over the cells or the header
@@ -63,13 +69,24 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     bool viewportEvent(QEvent *Event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &Index,
                                                          const QEvent *Event) const override;
 
+    void currentChanged(const QModelIndex &Current, const QModelIndex &Previous) override;
+    void selectionChanged(const QItemSelection &Selected,
+                          const QItemSelection &Deselected) override;
+
 private:
+    // Selects the rows from the anchor to Row and makes Row current; the anchor stays.
+    void ExtendTo(const QModelIndex &Row);
+
     TGridHeader *Header_;
     TGridLineDelegate *Lines_;
+    // Where Shift extends the selection from: the row last made current other than by Shift.
+    QPersistentModelIndex Anchor_;
+    bool Extending_ = false;
 };

@@ -361,6 +361,91 @@ std::int16_t TUsers::Remove(TUserRecord *Record)
     return Index;
 }
 
+void TUsers::RemoveAt(std::span<const std::int16_t> Indexes)
+{
+    for (std::size_t K = 0; K < Indexes.size(); ++K)
+        if (Indexes[K] < 0 || Indexes[K] >= Count() || (K > 0 && Indexes[K] <= Indexes[K - 1]))
+            throw EListError(ListIndexOutOfBounds);
+    std::size_t Kept = 0;
+    std::size_t Next = 0;
+    for (std::size_t I = 0; I < Items_.size(); ++I) {
+        if (Next < Indexes.size() && static_cast<std::size_t>(Indexes[Next]) == I) {
+            ++Next;
+            continue;
+        }
+        if (Kept != I) {
+            Items_[Kept] = std::move(Items_[I]);
+            Serials_[Kept] = Serials_[I];
+        }
+        ++Kept;
+    }
+    Items_.resize(Kept);
+    Serials_.resize(Kept);
+}
+
+bool TUsers::InsertAt(std::span<const std::int16_t> Indexes, std::span<const TUserRecord> Records,
+                      std::span<const TUserHandle> Formers)
+{
+    if (Indexes.size() != Records.size() || (!Formers.empty() && Formers.size() != Records.size()))
+        throw EListError(ListIndexOutOfBounds);
+    const std::size_t NewCount = Items_.size() + Records.size();
+    for (std::size_t K = 0; K < Indexes.size(); ++K)
+        if (Indexes[K] < 0 || static_cast<std::size_t>(Indexes[K]) >= NewCount
+            || (K > 0 && Indexes[K] <= Indexes[K - 1]))
+            throw EListError(ListIndexOutOfBounds);
+    if (NewCount > static_cast<std::size_t>(StorageLimit))
+        throw EListError(ListIndexOutOfBounds);
+    const int Capacity = CapacityFor(static_cast<int>(NewCount));
+
+    // One index for the whole check instead of a scan of the list for every record.
+    TUserNameIndex Names;
+    Names.Reserve(NewCount);
+    for (const TItem &Item : Items_) {
+        const TUserNameIndex::TPlace Place = Names.Find(*Item);
+        if (!Place.Found)
+            Names.Insert(*Item, Place);
+    }
+    for (const TUserRecord &Record : Records) {
+        const TUserNameIndex::TPlace Place = Names.Find(Record);
+        if (Place.Found)
+            return false;
+        Names.Insert(Record, Place);
+    }
+
+    // Everything that can fail comes before the first item moves.
+    std::vector<TItem> Merged;
+    Merged.reserve(std::max<std::size_t>(NewCount, Items_.capacity()));
+    std::vector<std::uint32_t> MergedSerials;
+    MergedSerials.reserve(std::max<std::size_t>(NewCount, Serials_.capacity()));
+    std::vector<std::unique_ptr<TUserRecord>> Copies;
+    Copies.reserve(Records.size());
+    for (const TUserRecord &Record : Records)
+        Copies.push_back(std::make_unique<TUserRecord>(Record));
+
+    std::size_t Old = 0;
+    std::size_t New = 0;
+    bool Renumber = false; // from the first record whose former handle does not fit on
+    for (std::size_t At = 0; At < NewCount; ++At) {
+        const std::uint32_t Previous = MergedSerials.empty() ? 0 : MergedSerials.back();
+        if (New < Indexes.size() && static_cast<std::size_t>(Indexes[New]) == At) {
+            const std::uint32_t Former = Formers.empty() ? 0 : Formers[New].Serial;
+            const std::uint32_t Following = Old < Serials_.size() ? Serials_[Old] : LastSerial_ + 1;
+            Renumber = Renumber || Former == 0 || Former <= Previous || Former >= Following;
+            Merged.emplace_back(Copies[New].release(), TRelease {true});
+            MergedSerials.push_back(Renumber ? ++LastSerial_ : Former);
+            ++New;
+        } else {
+            Merged.push_back(std::move(Items_[Old]));
+            MergedSerials.push_back(Renumber ? ++LastSerial_ : Serials_[Old]);
+            ++Old;
+        }
+    }
+    Items_ = std::move(Merged);
+    Serials_ = std::move(MergedSerials);
+    Capacity_ = Capacity;
+    return true;
+}
+
 void TUsers::Clear()
 {
     Items_.clear();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,16 @@ public:
     bool Insert(std::int16_t Index, std::unique_ptr<TUserRecord> &Record, TUserHandle Former = {});
     // Takes the record out (by identity) and releases it; its old position, or -1.
     std::int16_t Remove(TUserRecord *Record);
+    // Takes the records at Indexes (rising, each once) out in one pass and releases them, so
+    // that many users leave in the time of one. EListError for an index outside the list or
+    // out of order; the list is then unchanged.
+    void RemoveAt(std::span<const std::int16_t> Indexes);
+    // Inserts a copy of each of Records so that Records[K] ends up at Indexes[K] (rising
+    // positions in the list afterwards); Formers (empty, or one per record) name them again
+    // where the handles' order allows, as for Insert. False, the list unchanged, when a name
+    // would be there twice; EListError for a position outside the list or beyond the storage.
+    bool InsertAt(std::span<const std::int16_t> Indexes, std::span<const TUserRecord> Records,
+                  std::span<const TUserHandle> Formers = {});
     void Clear();
     // Clear, then a copy of every record of Source, in its order, without the name check.
     void AssignFrom(const TUsers &Source);

@@ -3,6 +3,7 @@
 // Arbitrary bytes as the clipboard's block of the private format, on Qt's offscreen platform:
 // Paste makes a user of its first 624 bytes (the rest zero), the grid's text of every field of
 // that user can be made, and Copy puts the same 624 bytes back.
+#include "clipboardfuzz.h"
 #include "fuzzsupport.h"
 
 #include <QApplication>
@@ -21,19 +22,9 @@
 #include "platform/dateformat.h"
 #include "userbase/brevandusers.h"
 
-namespace {
-
-QApplication *App = nullptr;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = new QApplication(*Argc, *Argv);
-    PrivateClipboard = new TNurvelClipboard;
-    SelectCodePages({866, 1251});
-    SetShortDateFormat("dd.MM.yyyy");
+    fuzz::StartClipboard(Argc, Argv);
     return 0;
 }
 

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,6 +56,30 @@ inline TUserRecord MakeUser(std::string_view Name, std::string_view Location = "
     User.Location.Assign(Location);
     User.NoCalls = Calls;
     return User;
+}
+
+// A user whose bytes outside the edited fields are set too, so that a restore that rebuilt the
+// record instead of putting its bytes back shows.
+inline TUserRecord Marked(std::string_view Name, unsigned char Mark)
+{
+    TUserRecord User = MakeUser(Name, "Kyiv", Mark);
+    std::memset(User.Reserved2, Mark, sizeof User.Reserved2);
+    std::memset(User.Reserved1, Mark ^ 0x5A, sizeof User.Reserved1);
+    return User;
+}
+
+inline QByteArray BytesOf(const TUserRecord &User)
+{
+    return {reinterpret_cast<const char *>(&User), sizeof User};
+}
+
+// Every record of the list, in list order.
+inline std::vector<QByteArray> Records(const TUsers &Users)
+{
+    std::vector<QByteArray> Result;
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Result.push_back(BytesOf(*Users.Get(I)));
+    return Result;
 }
 
 // Writes a user base file with the core's own writer.

@@ -8,25 +8,6 @@
 
 namespace {
 
-// A user whose bytes outside the edited fields are set too, so that a restore that rebuilt the
-// record instead of putting its bytes back shows.
-TUserRecord Marked(std::string_view Name, unsigned char Mark)
-{
-    TUserRecord User = MakeUser(Name, "Kyiv", Mark);
-    std::memset(User.Reserved2, Mark, sizeof User.Reserved2);
-    std::memset(User.Reserved1, Mark ^ 0x5A, sizeof User.Reserved1);
-    return User;
-}
-
-// Every record of the list, in list order.
-std::vector<QByteArray> Records(const TUsers &Users)
-{
-    std::vector<QByteArray> Result;
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        Result.emplace_back(reinterpret_cast<const char *>(Users.Get(I)), sizeof(TUserRecord));
-    return Result;
-}
-
 class UndoTest : public TMainFormTest
 {
 protected:

@@ -148,6 +148,108 @@ TEST(Users, InsertChecksPositionNameAndStorage)
     EXPECT_EQ(Full.Get(0)->Name.View(), NumberedName(0));
 }
 
+// Many users out and back in one pass each: the same records at the same places, named by the
+// same handles where their order allows, and a refused call leaves the list as it was.
+TEST(Users, RemoveAtAndInsertAtPutManyUsersBackInTheirPlaces)
+{
+    const struct
+    {
+        const char *Case;
+        std::vector<std::int16_t> Indexes;
+        std::vector<std::string> Left;
+    } Cases[] = {
+        {"none", {}, {"A", "B", "C", "D", "E"}},
+        {"first and last", {0, 4}, {"B", "C", "D"}},
+        {"a run inside", {1, 2, 3}, {"A", "E"}},
+        {"every other", {0, 2, 4}, {"B", "D"}},
+        {"all", {0, 1, 2, 3, 4}, {}},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        TBrevandUsers Users;
+        for (const char *Name : {"A", "B", "C", "D", "E"}) {
+            auto User = MakeUser(Name);
+            User->NoCalls = Name[0];
+            ASSERT_TRUE(Users.Add(User));
+        }
+        std::vector<TUserHandle> Handles;
+        for (std::int16_t I = 0; I < Users.Count(); ++I)
+            Handles.push_back(Users.HandleOf(I));
+        std::vector<TUserRecord> Removed;
+        std::vector<TUserHandle> RemovedHandles;
+        for (const std::int16_t Index : Case.Indexes) {
+            Removed.push_back(*Users.Get(Index));
+            RemovedHandles.push_back(Users.HandleOf(Index));
+        }
+        Users.RemoveAt(Case.Indexes);
+        EXPECT_EQ(Names(Users), Case.Left);
+        for (const TUserHandle Handle : RemovedHandles)
+            EXPECT_EQ(Users.Find(Handle), nullptr) << "a removed user's handle finds nothing";
+
+        ASSERT_TRUE(Users.InsertAt(Case.Indexes, Removed, RemovedHandles));
+        EXPECT_EQ(Names(Users), (std::vector<std::string> {"A", "B", "C", "D", "E"}));
+        for (std::int16_t I = 0; I < Users.Count(); ++I) {
+            EXPECT_EQ(Users.HandleOf(I), Handles[static_cast<std::size_t>(I)]) << I;
+            EXPECT_EQ(std::int32_t {Users.Get(I)->NoCalls}, Users.Get(I)->Name.View()[0]);
+        }
+    }
+}
+
+TEST(Users, RemoveAtAndInsertAtRefuseBadPositionsAndNames)
+{
+    TBrevandUsers Users;
+    for (const char *Name : {"A", "B", "C"}) {
+        auto User = MakeUser(Name);
+        ASSERT_TRUE(Users.Add(User));
+    }
+    const TUserHandle First = Users.HandleOf(0);
+    const std::vector<std::vector<std::int16_t>> BadRemovals
+        = {{-1}, {3}, {1, 1}, {2, 1}, {0, 32767}};
+    for (const auto &Indexes : BadRemovals)
+        ExpectListError([&] { Users.RemoveAt(Indexes); });
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"A", "B", "C"}));
+
+    const auto Records = [](std::initializer_list<const char *> Names) {
+        std::vector<TUserRecord> Result;
+        for (const char *Name : Names)
+            Result.push_back(*MakeUser(Name));
+        return Result;
+    };
+    // Positions in the list afterwards: 5 users hold 0 .. 4.
+    const std::vector<std::vector<std::int16_t>> BadInsertions = {{-1, 0}, {0, 5}, {1, 1}, {3, 2}};
+    for (const auto &Indexes : BadInsertions)
+        ExpectListError([&] { Users.InsertAt(Indexes, Records({"D", "E"})); });
+    ExpectListError([&] { Users.InsertAt(std::vector<std::int16_t> {0}, Records({"D", "E"})); });
+    // A name present, or twice among the new ones, in any letter case.
+    EXPECT_FALSE(Users.InsertAt(std::vector<std::int16_t> {0, 4}, Records({"D", "b"})));
+    EXPECT_FALSE(Users.InsertAt(std::vector<std::int16_t> {0, 4}, Records({"D", "d"})));
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"A", "B", "C"}));
+    EXPECT_EQ(Users.HandleOf(0), First);
+
+    // New users at the front and inside, without former handles: every handle still rises, so
+    // each one finds its own user.
+    ASSERT_TRUE(Users.InsertAt(std::vector<std::int16_t> {0, 2}, Records({"D", "E"})));
+    EXPECT_EQ(Names(Users), (std::vector<std::string> {"D", "A", "E", "B", "C"}));
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        EXPECT_EQ(Users.IndexOf(Users.HandleOf(I)), I);
+
+    // Beyond the storage: the list is unchanged.
+    TBrevandUsers Full;
+    FillUsers(Full, 0, 16360);
+    std::vector<TUserRecord> Many;
+    std::vector<std::int16_t> Ends;
+    for (int N = 0; N < 9; ++N) {
+        Many.push_back(*MakeUser("extra " + std::to_string(N)));
+        Ends.push_back(static_cast<std::int16_t>(16360 + N));
+    }
+    ExpectListError([&] { Full.InsertAt(Ends, Many); });
+    EXPECT_EQ(Full.Count(), 16360);
+    Many.pop_back();
+    Ends.pop_back();
+    EXPECT_TRUE(Full.InsertAt(Ends, Many));
+    EXPECT_EQ(Full.Count(), 16368);
+}
+
 TEST(Users, NamesAreUniqueWithoutRegardToCase)
 {
     SelectCodePages({866, 1251});

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 // The filter's search over the rows of a fill: its lists of characters and pairs must find
 // exactly what a plain search of each row's four fields finds.
-#include "mainwindow/userfilter.h"
+#include "fields/userfilter.h"
 
 #include <gtest/gtest.h>
 #include <random>
