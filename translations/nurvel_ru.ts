@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>US English</source>
+        <translation>английский (США)</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>западноевропейские</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>центральноевропейские</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>кириллица</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About Nurvel</source>
@@ -149,6 +172,10 @@
     <message>
         <source>Information for %1</source>
         <translation>Информация о %1</translation>
+    </message>
+    <message>
+        <source>&amp;Code pages</source>
+        <translation>&amp;Кодовые страницы</translation>
     </message>
 </context>
 <context>
@@ -802,6 +829,10 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Error in Fields</source>
         <translation>Ошибка в полях</translation>
+    </message>
+    <message>
+        <source>Code pa&amp;ges (DOS/Windows):</source>
+        <translation>Кодовые с&amp;траницы (DOS/Windows):</translation>
     </message>
 </context>
 <context>

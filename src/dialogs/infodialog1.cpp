@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "userbase/usertotals.h"
+#include "widgets/ansiqt.h"
 #include "widgets/guard.h"
 
 TInfoDialog1::TInfoDialog1(QWidget *Parent)
@@ -46,9 +47,15 @@ void TInfoDialog1::FormActivate()
     Ui_->Label8->setText(QString::number(Totals.MessagesPosted));
     Ui_->Label9->setText(QString::number(Totals.Downloads));
     Ui_->Label10->setText(QString::number(Totals.Uploads));
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     const QString FileName = Document_ ? QString::fromUtf8(Document_->CurrentFileName)
                                        : QString::fromUtf8(TDocumentState::NoName);
     setWindowTitle(tr("Information for %1").arg(FileName));
+}
+
+TCodePagePair TInfoDialog1::CodePages() const
+{
+    return ComboCodePages(*Ui_->CodePagesCombo);
 }
 
 void TInfoDialog1::showEvent(QShowEvent *Event)

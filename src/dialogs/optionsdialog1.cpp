@@ -142,6 +142,7 @@ void TOptionsDialog1::FormActivate()
     Ui_->CheckBox2->setChecked(Options.ShowVerticalSeparator);
     Ui_->CheckBox3->setChecked(Options.ShowHorizontalSeparator);
     Ui_->CheckBox4->setChecked(Options.TallEditUser);
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     WorkingFont_ = Options.Font;
 
     Ui_->ListBox1->clear();
@@ -304,6 +305,11 @@ void TOptionsDialog1::SortByDragDrop(const QObject *Source)
     SortBy->addItem(Dragged->text());
     SortBy->setCurrentIndex(SortBy->count() - 1);
     RemoveRow(ListBox2, ListBox2->row(Dragged));
+}
+
+TCodePagePair TOptionsDialog1::CodePages() const
+{
+    return ComboCodePages(*Ui_->CodePagesCombo);
 }
 
 void TOptionsDialog1::Button2Click()

@@ -12,6 +12,7 @@
 #include "mainwindow/basewatch.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
+#include "userbase/basecodepages.h"
 #include "userbase/textusers.h"
 #include "widgets/guard.h"
 #include "widgets/prompts.h"
@@ -102,6 +103,22 @@ void TMainForm::OpenUserBase(const std::string &FileName)
     FillGrid();
 }
 
+void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
+{
+    if (Pair == CurrentCodePages())
+        return;
+    // Remembered first: when the options file cannot be written, nothing has changed.
+    if (Document.HasFileName)
+        RememberBaseCodePages(IniFileName(), Document.CurrentFileName, Pair);
+    const TUserRecord *User = SelectedUser();
+    ReconvertUsers(Users, Pair);
+    // The undo history holds whole records in the characters of the old pair.
+    ClearUndo(!Document.Modified);
+    FillGrid();
+    if (User)
+        FindUserRow(std::string(User->Name.View()), 1, false);
+}
+
 void TMainForm::Save1Click()
 {
     if (Document.Modified)
@@ -160,6 +177,8 @@ void TMainForm::LoadUserBase(const std::string &FileName)
 {
     // FileName may be the document's own, which the load renames when it fails.
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
+    if (Document.HasFileName)
+        SelectBaseCodePages(IniFileName(), Name);
     Users.LoadFromFile(Name, Document);
     BackedUp_ = false;
     OutsideChangeTold_ = false;
