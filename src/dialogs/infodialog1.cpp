@@ -28,9 +28,9 @@ TInfoDialog1::TInfoDialog1(QWidget *Parent)
     for (QLabel *Value : {Ui_->Label6, Ui_->Label7, Ui_->Label8, Ui_->Label9, Ui_->Label10})
         Value->setFixedWidth(std::max(Value->maximumWidth(), Needed));
     connect(Ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
-    // Filled before the size is fixed, so that the longest pair's name fits.
+    // Filled before the size is fixed, so that the longest name of a pair fits.
     Ui_->CodePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    FillCodePagesCombo(*Ui_->CodePagesCombo, TCodePagePair {852, 1250});
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }

@@ -155,9 +155,9 @@ TOptionsDialog1::TOptionsDialog1(QWidget *Parent)
     connect(Ui_->AllRight, &QPushButton::clicked, this, Command([this] { AllRightClick(); }));
     connect(Ui_->Button2, &QPushButton::clicked, this, Command([this] { Button2Click(); }));
     connect(Ui_->Button1, &QPushButton::clicked, this, &QDialog::reject);
-    // Filled before the size is fixed, so that the longest pair's name fits.
+    // Filled before the size is fixed, so that the longest name of a pair fits.
     Ui_->CodePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    FillCodePagesCombo(*Ui_->CodePagesCombo, TCodePagePair {852, 1250});
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }
