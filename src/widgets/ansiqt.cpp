@@ -39,7 +39,7 @@ QString CodePagesName(const TCodePagePair &Pair)
         Languages = QT_TRANSLATE_NOOP("CodePages", "Central European");
     else if (Pair == TCodePagePair {866, 1251})
         Languages = QT_TRANSLATE_NOOP("CodePages", "Cyrillic");
-    const QString Pages = QString::fromStdString(CodePagesText(Pair));
+    QString Pages = QString::fromStdString(CodePagesText(Pair));
     if (!Languages)
         return Pages;
     return QCoreApplication::translate("CodePages", "%1 (%2)")

@@ -162,6 +162,37 @@ TEST_F(TranslationsTest, FieldsAreNamedInTheLanguageOfTheTexts)
     }
 }
 
+// The filter's count takes the Russian plural of its total: "из 21 пользователя".
+TEST_F(TranslationsTest, TheFilterCountTakesTheRussianPlural)
+{
+    InstallTranslations(QLocale(QStringLiteral("ru_RU")));
+    const struct
+    {
+        int Users;
+        const char *Count;
+    } Cases[] = {
+        {1, "1 из 1 пользователя"},        {2, "2 из 2 пользователей"},
+        {5, "5 из 5 пользователей"},       {11, "11 из 11 пользователей"},
+        {21, "21 из 21 пользователя"},     {22, "22 из 22 пользователей"},
+        {111, "111 из 111 пользователей"},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Users);
+        std::vector<TUserRecord> Users;
+        for (int I = 0; I < Case.Users; ++I)
+            Users.push_back(MakeUser("user " + std::to_string(I)));
+        WriteUsers(Users);
+        TMainForm &Main = StartShown();
+        Main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
+        Main.Grid()->setFocus();
+        QTest::keyClick(Main.Grid(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("user"));
+        EXPECT_EQ(Child<QLabel>("FilterCount")->text(), Q(Case.Count));
+        Form.reset();
+    }
+}
+
 // Every catalogue field has its name in the translations' table.
 TEST_F(TranslationsTest, EveryFieldHasATranslatableName)
 {
