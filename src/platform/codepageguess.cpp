@@ -86,9 +86,11 @@ std::optional<TCodePagePair> TCodePageGuess::Result(const TCodePagePair &Locale)
         return TCodePagePair {866, 1251};
     if (Western_ == 0 || Western_ == Cyrillic_)
         return std::nullopt;
+    // Accented Latin letters look alike in 437, 850 and 852: a Latin locale's pair is the
+    // better guess, unless it is 437 and letters 437 lacks are seen.
+    const bool Latin = TCodePagePair {852, 1250} == Locale
+        || (Locale.Ansi == 1252 && (Locale.Oem == 437 || Locale.Oem == 850));
     if (Multilingual_ > 0)
-        return TCodePagePair {850, 1252};
-    if (Locale.Ansi == 1252 && (Locale.Oem == 437 || Locale.Oem == 850))
-        return Locale;
-    return TCodePagePair {437, 1252};
+        return Latin && Locale.Oem != 437 ? Locale : TCodePagePair {850, 1252};
+    return Latin ? Locale : TCodePagePair {437, 1252};
 }

@@ -16,9 +16,10 @@ class TCodePageGuess
 public:
     // One OEM text, such as the name of one user.
     void Add(std::string_view OemText);
-    // 866/1251 or a Western pair, or nothing when the bytes do not decide. A letter only 850
-    // has gives 850/1252; otherwise 437 and 850 share the letters seen, and a Western
-    // locale's pair is kept, else 437/1252.
+    // 866/1251 or a Latin pair, or nothing when the bytes do not decide. Accented letters sit
+    // at the same bytes in 437, 850 and 852, so a Latin locale's pair (437/1252, 850/1252,
+    // 852/1250) is kept, except 437 when letters only 850 and 852 have are seen; any other
+    // locale gives 850/1252 for those letters and 437/1252 otherwise.
     std::optional<TCodePagePair> Result(const TCodePagePair &Locale) const;
 
 private:

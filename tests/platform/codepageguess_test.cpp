@@ -48,9 +48,12 @@ TEST(CodePageGuessTest, DecidesFromTheWordsOfTheTexts)
          Western,
          Western},
         {"Western, 437 locale", {"Fran\x87ois"}, Us, Us},
-        {"Western, Central locale", {"Fran\x87ois"}, Central, Us},
-        // São Paulo: ã is a letter of 850 only.
-        {"850 letter", {"S\xC6o Paulo", "Jos\x82"}, Us, Western},
+        // Kraków in 852: ó at the byte of 437's, which the Central locale reads rightly.
+        {"Latin, Central locale", {"Krak\xA2w"}, Central, Central},
+        // São Paulo: ã is a letter 437 lacks.
+        {"850 letter, US locale", {"S\xC6o Paulo", "Jos\x82"}, Us, Western},
+        {"850 letter, Cyrillic locale", {"S\xC6o Paulo"}, Cyrillic, Western},
+        {"850 letter, Central locale", {"S\xC6o Paulo"}, Central, Central},
         // Иван Петров, Москва.
         {"Cyrillic, Western locale",
          {"\x88\xA2\xA0\xAD \x8F\xA5\xE2\xE0\xAE\xA2", "\x8C\xAE\xE1\xAA\xA2\xA0"},
