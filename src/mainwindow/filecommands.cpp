@@ -157,6 +157,7 @@ bool TMainForm::SaveUserBaseAs()
         return false;
     ForgetStartFile();
     Document.HasFileName = true;
+    KeepBaseCodePages(IniFileName(), Document.CurrentFileName, CurrentCodePages());
     SetModified(false);
     NoteRecentFile();
     UpdateCaption();

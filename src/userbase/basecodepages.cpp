@@ -119,17 +119,22 @@ void RememberBaseCodePages(const std::string &IniFileName, const std::string &Ba
     Ini.UpdateFile();
 }
 
+void KeepBaseCodePages(const std::string &IniFileName, const std::string &BasePath,
+                       const TCodePagePair &Pair)
+{
+    try {
+        RememberBaseCodePages(IniFileName, BasePath, Pair);
+    } catch (const EIniFileError &) {
+        // The next opening guesses, from bytes written under Pair.
+    }
+}
+
 void SelectBaseCodePages(const std::string &IniFileName, const std::string &BasePath)
 {
     const TBaseCodePages Chosen = ChooseBaseCodePages(IniFileName, BasePath);
     SelectCodePages(Chosen.Pair);
-    if (Chosen.Source != TCodePageSource::Guess)
-        return;
-    try {
-        RememberBaseCodePages(IniFileName, BasePath, Chosen.Pair);
-    } catch (const EIniFileError &) {
-        // The next opening guesses again, from the same bytes if nothing was saved.
-    }
+    if (Chosen.Source == TCodePageSource::Guess)
+        KeepBaseCodePages(IniFileName, BasePath, Chosen.Pair);
 }
 
 void ReconvertUsers(TUsers &Users, const TCodePagePair &Pair)

@@ -46,6 +46,11 @@ TBaseCodePages ChooseBaseCodePages(const std::string &IniFileName, const std::st
 void RememberBaseCodePages(const std::string &IniFileName, const std::string &BasePath,
                            const TCodePagePair &Pair);
 
+// The same after a base was written under a new name with Pair; a failed write of the options
+// file leaves it unremembered, to be guessed from its bytes at the next opening.
+void KeepBaseCodePages(const std::string &IniFileName, const std::string &BasePath,
+                       const TCodePagePair &Pair);
+
 // Before a base is read: selects its pair and, when the bytes decided it, remembers the guess,
 // so that the base reads the same way however its users change. A failed write of the options
 // file leaves the guess unremembered.

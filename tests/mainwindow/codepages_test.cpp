@@ -115,6 +115,13 @@ TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRememb
     EXPECT_FALSE(Main.UndoStack()->canUndo());
     Main.SetModified(false);
 
+    // A copy saved under another name keeps the pair it was written with.
+    const std::string Copy = Dir.File("copy.brv");
+    Script.SaveAnswers.push_back(Q(Copy));
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(ReadFileBytes(Copy), Bytes);
+    EXPECT_EQ(IniValue(BaseCodePagesSection(Copy)->c_str(), "OemCodePage"), "866");
+
     // The window that opens the base next reads it under the remembered pair.
     Form.reset();
     SelectCodePages(Us);
