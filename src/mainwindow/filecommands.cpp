@@ -4,12 +4,14 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include <filesystem>
 #include <system_error>
 
 #include "fields/options.h"
 #include "mainwindow/basewatch.h"
+#include "mainwindow/userchange.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/basecodepages.h"
@@ -111,9 +113,18 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
     if (Document.HasFileName)
         RememberBaseCodePages(IniFileName(), Document.CurrentFileName, Pair);
     const TUserRecord *User = SelectedUser();
-    ReconvertUsers(Users, Pair);
-    // The undo history holds whole records in the characters of the old pair.
-    ClearUndo(!Document.Modified);
+    // The undo history holds whole records too, converted with the list's.
+    std::vector<TUserRecord *> Records;
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Records.push_back(Users.Get(I));
+    for (int I = 0; I < UndoStack_->count(); ++I) {
+        // The stack hands its own commands out const; none of them is.
+        auto *Change
+            = dynamic_cast<TUserChange *>(const_cast<QUndoCommand *>(UndoStack_->command(I)));
+        if (Change)
+            Change->ForEachRecord([&Records](TUserRecord &Record) { Records.push_back(&Record); });
+    }
+    ReconvertRecords(Records, Pair);
     FillGrid();
     if (User)
         FindUserRow(std::string(User->Name.View()), 1, false);

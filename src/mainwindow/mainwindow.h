@@ -75,7 +75,7 @@ public:
     // base: Users replaced by the file's users, the grid, the caption, no unsaved changes.
     void OpenUserBase(const std::string &FileName);
     // The code page pair chosen for the open base (Options, Information): remembered for it,
-    // the users converted as a save and a new reading under it would.
+    // the users and the undo history converted as a save and a new reading under it would.
     void ChangeCodePages(const TCodePagePair &Pair);
 
     // The text user file ("users.bbs" beside the program): operations with no command bound.

@@ -137,11 +137,20 @@ void SelectBaseCodePages(const std::string &IniFileName, const std::string &Base
         KeepBaseCodePages(IniFileName, BasePath, Chosen.Pair);
 }
 
+void ReconvertRecords(const std::vector<TUserRecord *> &Records, const TCodePagePair &Pair)
+{
+    for (TUserRecord *Record : Records)
+        AnsiToOemRecord(*Record);
+    SelectCodePages(Pair);
+    for (TUserRecord *Record : Records)
+        OemToAnsiRecord(*Record);
+}
+
 void ReconvertUsers(TUsers &Users, const TCodePagePair &Pair)
 {
+    std::vector<TUserRecord *> Records;
+    Records.reserve(static_cast<std::size_t>(Users.Count()));
     for (std::int16_t I = 0; I < Users.Count(); ++I)
-        AnsiToOemRecord(*Users.Get(I));
-    SelectCodePages(Pair);
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        OemToAnsiRecord(*Users.Get(I));
+        Records.push_back(Users.Get(I));
+    ReconvertRecords(Records, Pair);
 }

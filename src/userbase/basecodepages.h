@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/codepages.h"
 
 class TUsers;
+struct TUserRecord;
 
 // The OEM/ANSI pair belongs to the base, not to the desktop: the pair chosen for a base is kept
 // in the options file, in a section of its own named "Base " and the base's full path, under
@@ -61,3 +63,5 @@ void SelectBaseCodePages(const std::string &IniFileName, const std::string &Base
 // permutations, so the OEM bytes come back exactly as read, or as a save would write them:
 // the list then reads as if the base had been saved and opened again under Pair.
 void ReconvertUsers(TUsers &Users, const TCodePagePair &Pair);
+// The same for any records held in memory, each once.
+void ReconvertRecords(const std::vector<TUserRecord *> &Records, const TCodePagePair &Pair);

@@ -103,17 +103,24 @@ TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRememb
     QTest::keyClick(Main.Grid(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(CurrentCodePages(), Us);
 
-    // Information: End picks the last pair, 866/1251; Esc closes the dialog.
-    Main.SetModified(true);
+    // Information, with Иван removed: End picks the last pair, 866/1251; Esc closes the
+    // dialog. The undo history is converted too: Иван comes back as the new pair reads him.
+    Main.SelectRow(1);
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    QTest::keyClick(Main.Grid(), Qt::Key_Delete);
+    ASSERT_EQ(RowNames(Main), (std::vector<std::string> {"Sysop"}));
     DialogScripts.push_back(
         ChooseWithKeys(Qt::Key_unknown, Qt::Key_C, Qt::Key_End, Qt::Key_Escape));
     QTest::keyClick(Main.Grid(), Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(CurrentCodePages(), Cyrillic);
-    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {AnsiIvanPetrov, "Sysop"}));
     EXPECT_EQ(Remembered(), "866/1251");
     EXPECT_TRUE(Main.Document.Modified);
-    EXPECT_FALSE(Main.UndoStack()->canUndo());
-    Main.SetModified(false);
+    QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {AnsiIvanPetrov, "Sysop"}));
+    EXPECT_FALSE(Main.Document.Modified);
+    QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Sysop"}));
+    QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier);
 
     // A copy saved under another name keeps the pair it was written with.
     const std::string Copy = Dir.File("copy.brv");
