@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>US English</source>
+        <translation>английский (США)</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>западноевропейские</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>центральноевропейские</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>кириллица</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>1st address</source>
+        <translation>1-й адрес</translation>
+    </message>
+    <message>
+        <source>2nd address</source>
+        <translation>2-й адрес</translation>
+    </message>
+    <message>
+        <source>3rd address</source>
+        <translation>3-й адрес</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Voice phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Data phone</source>
+        <translation>Телефон модема</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Звонков</translation>
+    </message>
+    <message>
+        <source>Uploads</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Uploads (Kb)</source>
+        <translation>Отправлено (Кб)</translation>
+    </message>
+    <message>
+        <source>Downloads (Kb)</source>
+        <translation>Получено (Кб)</translation>
+    </message>
+    <message>
+        <source>Today (Kb)</source>
+        <translation>Сегодня (Кб)</translation>
+    </message>
+    <message>
+        <source>Messages posted</source>
+        <translation>Написано сообщений</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Последний вход</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>Первый вход</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>День рождения</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Псевдоним</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About Nurvel</source>
@@ -132,15 +246,15 @@
     </message>
     <message>
         <source>Mesages Posted</source>
-        <translation>Отправлено сообщений</translation>
+        <translation>Написано сообщений</translation>
     </message>
     <message>
         <source>Total Downloads</source>
-        <translation>Всего скачиваний</translation>
+        <translation>Всего получено</translation>
     </message>
     <message>
         <source>Total Uploads</source>
-        <translation>Всего закачек</translation>
+        <translation>Всего отправлено</translation>
     </message>
     <message>
         <source>OK</source>
@@ -149,6 +263,10 @@
     <message>
         <source>Information for %1</source>
         <translation>Информация о %1</translation>
+    </message>
+    <message>
+        <source>&amp;Code pages</source>
+        <translation>&amp;Кодовые страницы</translation>
     </message>
 </context>
 <context>
@@ -171,19 +289,19 @@
     </message>
     <message>
         <source>Organi&amp;zation</source>
-        <translation>Орга&amp;низация</translation>
+        <translation>Организа&amp;ция</translation>
     </message>
     <message>
         <source>&amp;1th adrdress</source>
-        <translation>&amp;1-й адрес</translation>
+        <translation>1-&amp;й адрес</translation>
     </message>
     <message>
         <source>&amp;2nd address</source>
-        <translation>&amp;2-й адрес</translation>
+        <translation>2-й &amp;адрес</translation>
     </message>
     <message>
         <source>&amp;3rd address</source>
-        <translation>&amp;3-й адрес</translation>
+        <translation>3-й а&amp;дрес</translation>
     </message>
     <message>
         <source>Voice &amp;phone</source>
@@ -195,7 +313,7 @@
     </message>
     <message>
         <source>Birth&amp;day</source>
-        <translation>&amp;День рождения</translation>
+        <translation>День ро&amp;ждения</translation>
     </message>
     <message>
         <source>Age</source>
@@ -207,7 +325,7 @@
     </message>
     <message>
         <source>&amp;Alias</source>
-        <translation>Псе&amp;вдоним</translation>
+        <translation>Пс&amp;евдоним</translation>
     </message>
     <message>
         <source>Co&amp;mment</source>
@@ -215,11 +333,11 @@
     </message>
     <message>
         <source>&amp;2 BBS Info</source>
-        <translation>&amp;2 Сведения BBS</translation>
+        <translation>&amp;2 Сведения о BBS</translation>
     </message>
     <message>
         <source>Proto&amp;col</source>
-        <translation>Прото&amp;кол</translation>
+        <translation>П&amp;ротокол</translation>
     </message>
     <message>
         <source>XModem</source>
@@ -311,23 +429,23 @@
     </message>
     <message>
         <source>Do&amp;wnloads</source>
-        <translation>&amp;Скачано</translation>
+        <translation>П&amp;олучено</translation>
     </message>
     <message>
         <source>Downloads (&amp;Kb)</source>
-        <translation>Скачано (&amp;Кб)</translation>
+        <translation>Полу&amp;чено (Кб)</translation>
     </message>
     <message>
         <source>Toda&amp;y (Kb)</source>
-        <translation>Се&amp;годня (Кб)</translation>
+        <translation>Сегодня (К&amp;б)</translation>
     </message>
     <message>
         <source>Up&amp;loads</source>
-        <translation>&amp;Закачано</translation>
+        <translation>О&amp;тправлено</translation>
     </message>
     <message>
         <source>Upload&amp;s (Kb)</source>
-        <translation>Закачано (К&amp;б)</translation>
+        <translation>Отправ&amp;лено (Кб)</translation>
     </message>
     <message>
         <source>First date</source>
@@ -335,11 +453,11 @@
     </message>
     <message>
         <source>&amp;Total time</source>
-        <translation>&amp;Всего времени</translation>
+        <translation>Общее &amp;время</translation>
     </message>
     <message>
         <source>Time used t&amp;oday</source>
-        <translation>Время с&amp;егодня</translation>
+        <translation>Время &amp;за сегодня</translation>
     </message>
     <message>
         <source>Last date</source>
@@ -374,7 +492,7 @@
     </message>
     <message>
         <source>Load from file</source>
-        <translation>Загрузить из файла</translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Save to file</source>
@@ -402,7 +520,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Настройки</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>BBS info</source>
@@ -466,7 +584,7 @@
     </message>
     <message>
         <source>Op&amp;tions...</source>
-        <translation>Нас&amp;тройки...</translation>
+        <translation>&amp;Параметры...</translation>
     </message>
     <message>
         <source>Alt+O</source>
@@ -538,7 +656,7 @@
     </message>
     <message>
         <source>&amp;Search Again </source>
-        <translation>Искать &amp;дальше </translation>
+        <translation>Найти &amp;далее </translation>
     </message>
     <message>
         <source>Ctrl+L</source>
@@ -582,7 +700,7 @@
     </message>
     <message>
         <source>Options...</source>
-        <translation>Настройки...</translation>
+        <translation>Параметры...</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -678,11 +796,7 @@ Reload it?</source>
 Your changes are kept; Save will ask before replacing the file.</source>
         <translation>%1
 
-Ваши изменения сохранены; перед заменой файла Сохранить спросит.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 users</source>
-        <translation>%1 из %2 пользователей</translation>
+Ваши изменения не потеряны: при сохранении программа спросит, заменять ли файл.</translation>
     </message>
     <message>
         <source>User list [0/0]</source>
@@ -824,12 +938,20 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <source>Set %1 of %2 users</source>
         <translation>изменение поля «%1» у пользователей (%2)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n users</source>
+        <translation>
+            <numerusform>%1 из %n пользователя</numerusform>
+            <numerusform>%1 из %n пользователей</numerusform>
+            <numerusform>%1 из %n пользователей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>
     <message>
         <source>Options</source>
-        <translation>Настройки</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -914,6 +1036,10 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Error in Fields</source>
         <translation>Ошибка в полях</translation>
+    </message>
+    <message>
+        <source>Code pa&amp;ges (DOS/Windows):</source>
+        <translation>Кодовые с&amp;траницы (DOS/Windows):</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1150,7 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>&amp;BBS Info</source>
-        <translation>Сведения &amp;BBS</translation>
+        <translation>Сведения о &amp;BBS</translation>
     </message>
     <message>
         <source>Passwo&amp;rd</source>
@@ -1128,15 +1254,15 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Do&amp;wnloads</source>
-        <translation>&amp;Скачано</translation>
+        <translation>&amp;Получено</translation>
     </message>
     <message>
         <source>Downloads (&amp;Kb)</source>
-        <translation>Скачано (&amp;Кб)</translation>
+        <translation>Получено (&amp;Кб)</translation>
     </message>
     <message>
         <source>Toda&amp;y (Kb)</source>
-        <translation>Се&amp;годня (Кб)</translation>
+        <translation>&amp;Сегодня (Кб)</translation>
     </message>
     <message>
         <source>Last date</source>
@@ -1148,19 +1274,19 @@ Your changes are kept; Save will ask before replacing the file.</source>
     </message>
     <message>
         <source>Up&amp;loads</source>
-        <translation>&amp;Закачано</translation>
+        <translation>Отп&amp;равлено</translation>
     </message>
     <message>
         <source>Upload&amp;s (Kb)</source>
-        <translation>Закачано (К&amp;б)</translation>
+        <translation>Отпр&amp;авлено (Кб)</translation>
     </message>
     <message>
         <source>Time used tod&amp;ay</source>
-        <translation>Время с&amp;егодня</translation>
+        <translation>Время &amp;за сегодня</translation>
     </message>
     <message>
         <source>&amp;Total time</source>
-        <translation>&amp;Всего времени</translation>
+        <translation>Общее &amp;время</translation>
     </message>
     <message>
         <source>Calls</source>

@@ -29,6 +29,9 @@ const TCommandDef Commands[] = {
     {"merge", {"BASE", "MINE", "THEIRS"}, {"output", "prefer"}, {}, RunMerge},
 };
 
+// Options every command takes.
+constexpr std::initializer_list<const char *> CommonValueOptions = {"codepages"};
+
 bool Contains(std::initializer_list<const char *> Names, std::string_view Name)
 {
     return std::any_of(Names.begin(), Names.end(),
@@ -89,7 +92,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &Words)
             = Word.substr(2, Equals == std::string::npos ? std::string::npos : Equals - 2);
         if (Contains(Def->FlagOptions, Name) && Equals == std::string::npos) {
             Line.Flags.insert(Name);
-        } else if (Contains(Def->ValueOptions, Name)) {
+        } else if (Contains(Def->ValueOptions, Name) || Contains(CommonValueOptions, Name)) {
             if (Equals != std::string::npos)
                 Line.Values[Name] = Word.substr(Equals + 1);
             else if (I + 1 < Words.size())
@@ -135,10 +138,13 @@ std::string UsageText()
            "        1 findings, 2 unreadable\n"
            "\n"
            "Options:\n"
+           "  --codepages OEM/ANSI  (any command) read and write BASE under this code page\n"
+           "                        pair: 437/1252, 850/1252, 852/1250 or 866/1251\n"
            "  --help     this text\n"
            "  --version  the version\n"
            "\n"
-           "The code pages, date format, display fields and sort order are Nurvel's: the\n"
-           "locale's, and those of nurvel.ini in Nurvel's directory or ~/.config/nurvel/.\n"
+           "The code pages, date format, display fields and sort order are Nurvel's: those\n"
+           "of nurvel.ini in Nurvel's directory or ~/.config/nurvel/, and the locale's. The\n"
+           "code pages are those Nurvel keeps for BASE, else a guess from its bytes.\n"
            "Exit status: 0 success, 1 failure, 2 a usage error.\n";
 }

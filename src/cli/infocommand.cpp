@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/programsetup.h"
+#include "platform/codepagechoice.h"
 #include "userbase/usertotals.h"
 
 int RunInfo(const TCommandLine &Line, std::string &Out)
@@ -28,5 +29,9 @@ int RunInfo(const TCommandLine &Line, std::string &Out)
         std::snprintf(Text, sizeof Text, "%-16s %11lld\n", Row.Caption, Row.Value);
         Out += Text;
     }
+    char Pair[64];
+    std::snprintf(Pair, sizeof Pair, "%-16s %11s\n", "Code pages",
+                  CodePagesText(CurrentCodePages()).c_str());
+    Out += Pair;
     return 0;
 }

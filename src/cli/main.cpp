@@ -35,7 +35,7 @@ int main(int argc, char **argv)
         if (Line.Version)
             return WriteOut(std::string(Program) + " " NURVEL_VERSION "\n", 0);
 
-        SetUpAsNurvel();
+        SetUpAsNurvel(Line);
         std::string Out;
         int Status;
         {

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "cli/programsetup.h"
 
+#include <clocale>
+#include <optional>
+
 #include <sys/stat.h>
 
 #include "cli/commanderror.h"
@@ -11,8 +14,11 @@
 #include "platform/errors.h"
 #include "platform/programdir.h"
 #include "userbase/basecheck.h"
+#include "userbase/basecodepages.h"
 
 namespace {
+
+std::optional<TCodePagePair> GivenCodePages; // --codepages
 
 // The reader says only that it failed; the check of the same file says why.
 std::string WhyRefused(const std::string &Path)
@@ -40,16 +46,29 @@ std::string NurvelIniFileName()
     return ProgramDir() + "nurvel.ini";
 }
 
-void SetUpAsNurvel()
+void SetUpAsNurvel(const TCommandLine &Line)
 {
+    // The user's locale, as the program runs under: its code page pair when nothing else
+    // decides, taken from the locale in effect.
+    std::setlocale(LC_CTYPE, "");
+    GivenCodePages.reset();
+    if (const std::optional<std::string> Text = Line.Value("codepages")) {
+        GivenCodePages = ParseCodePages(*Text);
+        if (!GivenCodePages)
+            throw EUsageError("unknown code pages '" + *Text
+                              + "'; Nurvel knows 437/1252, 850/1252, 852/1250 and 866/1251");
+    }
     const std::string Ini = NurvelIniFileName();
     SelectStartupCodePages(Ini);
+    if (GivenCodePages)
+        SelectCodePages(*GivenCodePages);
     SetShortDateFormat(SystemShortDateFormat());
     Options.LoadFromIni(Ini, ProgramDir());
 }
 
 std::unique_ptr<TBrevandUsers> LoadUserBase(const std::string &Path)
 {
+    SelectCodePages(ChooseBaseCodePages(NurvelIniFileName(), Path, GivenCodePages).Pair);
     auto Users = std::make_unique<TBrevandUsers>();
     TDocumentState Document;
     Document.HasFileName = true;

@@ -5,18 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "cli/commandline.h"
 #include "platform/messages.h"
 #include "userbase/brevandusers.h"
 
-// nurvel-users works under the settings Nurvel would use on this machine: the code page pair
-// and short date format of the locale, the code page keys and the options (display fields,
-// sort, "(none)") of Nurvel's INI file, nurvel.ini in the program directory, which the two
-// programs share when installed side by side.
+// nurvel-users works under the settings Nurvel would use on this machine: the locale's short
+// date format, and the options (display fields, sort, "(none)") and code page pairs of
+// Nurvel's INI file, nurvel.ini in the program directory, which the two programs share when
+// installed side by side. --codepages OEM/ANSI of Line gives the pair of this run (EUsageError
+// for a pair Nurvel does not know).
 std::string NurvelIniFileName();
-void SetUpAsNurvel();
+void SetUpAsNurvel(const TCommandLine &Line);
 
-// Reads BASE with Nurvel's own reader. ECommandError "Error while opening the file BASE: why"
-// when the reader refuses it.
+// Reads BASE with Nurvel's own reader, under the pair Nurvel would read it with (the given one,
+// the one it keeps for BASE, the [startup] keys, a guess from its bytes, the locale's); the
+// pair stays selected. Nothing is written to the INI file. ECommandError "Error while opening
+// the file BASE: why" when the reader refuses it.
 std::unique_ptr<TBrevandUsers> LoadUserBase(const std::string &Path);
 
 // Keeps what the core's readers show ("Error while opening the file ...") for the command's

@@ -6,11 +6,13 @@
 
 #include "ui_infodialog1.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "userbase/usertotals.h"
+#include "widgets/ansiqt.h"
 #include "widgets/guard.h"
 
 TInfoDialog1::TInfoDialog1(QWidget *Parent)
@@ -26,6 +28,9 @@ TInfoDialog1::TInfoDialog1(QWidget *Parent)
     for (QLabel *Value : {Ui_->Label6, Ui_->Label7, Ui_->Label8, Ui_->Label9, Ui_->Label10})
         Value->setFixedWidth(std::max(Value->maximumWidth(), Needed));
     connect(Ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // Filled before the size is fixed, so that the longest name of a pair fits.
+    Ui_->CodePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -46,9 +51,15 @@ void TInfoDialog1::FormActivate()
     Ui_->Label8->setText(QString::number(Totals.MessagesPosted));
     Ui_->Label9->setText(QString::number(Totals.Downloads));
     Ui_->Label10->setText(QString::number(Totals.Uploads));
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     const QString FileName = Document_ ? QString::fromUtf8(Document_->CurrentFileName)
                                        : QString::fromUtf8(TDocumentState::NoName);
     setWindowTitle(tr("Information for %1").arg(FileName));
+}
+
+TCodePagePair TInfoDialog1::CodePages() const
+{
+    return ComboCodePages(*Ui_->CodePagesCombo);
 }
 
 void TInfoDialog1::showEvent(QShowEvent *Event)

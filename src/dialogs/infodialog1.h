@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/codepages.h"
+
 namespace Ui {
 class TInfoDialog1;
 }
@@ -29,8 +31,11 @@ public:
     // empty, untitled base.
     void SetSource(const TUsers *Users, const TDocumentState *Document);
 
-    // Fills the five totals and the caption "Information for <file name>".
+    // Fills the five totals, the code page pair in use and the caption
+    // "Information for <file name>".
     void FormActivate();
+    // The pair chosen in the dialog, for the main window to apply when it closes.
+    TCodePagePair CodePages() const;
 
 protected:
     void showEvent(QShowEvent *Event) override;

@@ -14,6 +14,7 @@
 
 #include "fields/catalogue.h"
 #include "widgets/ansiqt.h"
+#include "widgets/fieldnames.h"
 #include "widgets/gridfont.h"
 #include "widgets/guard.h"
 #include "widgets/prompts.h"
@@ -51,11 +52,35 @@ bool SameField(const QString &A, const QString &B)
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
+// Every item of the lists and of SortBy holds the field's name as the options file spells it,
+// and shows the name in the language of the texts.
+QString FieldOf(const QListWidgetItem *Item)
+{
+    return Item->data(Qt::UserRole).toString();
+}
+
+void InsertField(QListWidget *List, int Row, const QString &Name)
+{
+    auto *Item = new QListWidgetItem(FieldDisplayName(Name));
+    Item->setData(Qt::UserRole, Name);
+    List->insertItem(Row, Item);
+}
+
+void AddField(QListWidget *List, const QString &Name)
+{
+    InsertField(List, List->count(), Name);
+}
+
+void AddSortField(QComboBox *SortBy, const QString &Name)
+{
+    SortBy->addItem(FieldDisplayName(Name), Name);
+}
+
 // The item of SortBy after "None" that names the field, or -1.
 int SortIndex(const QComboBox *SortBy, const QString &Name)
 {
     for (int I = 1; I < SortBy->count(); ++I)
-        if (SameField(SortBy->itemText(I), Name))
+        if (SameField(SortBy->itemData(I).toString(), Name))
             return I;
     return -1;
 }
@@ -82,10 +107,10 @@ void Reorder(QListWidget *List, const QPoint &Point)
     const int To = DropPosition(List, Point);
     if (To == From)
         return;
-    const QString Name = Dragged->text();
+    const QString Name = FieldOf(Dragged);
     const int Count = List->count();
     RemoveRow(List, From);
-    List->insertItem(To == Count ? List->count() : To, Name);
+    InsertField(List, To == Count ? List->count() : To, Name);
 }
 
 int CatalogueIndex(const QString &Name)
@@ -102,7 +127,7 @@ void TFieldListBox::startDrag(Qt::DropActions /*supportedActions*/)
         return;
     auto *Drag = new QDrag(this);
     auto *Data = new QMimeData;
-    Data->setText(Dragged->text());
+    Data->setText(FieldOf(Dragged));
     Drag->setMimeData(Data);
     Drag->exec(Qt::MoveAction);
 }
@@ -130,6 +155,9 @@ TOptionsDialog1::TOptionsDialog1(QWidget *Parent)
     connect(Ui_->AllRight, &QPushButton::clicked, this, Command([this] { AllRightClick(); }));
     connect(Ui_->Button2, &QPushButton::clicked, this, Command([this] { Button2Click(); }));
     connect(Ui_->Button1, &QPushButton::clicked, this, &QDialog::reject);
+    // Filled before the size is fixed, so that the longest name of a pair fits.
+    Ui_->CodePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     // The designed client area, grown only where the system font needs more.
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -142,15 +170,16 @@ void TOptionsDialog1::FormActivate()
     Ui_->CheckBox2->setChecked(Options.ShowVerticalSeparator);
     Ui_->CheckBox3->setChecked(Options.ShowHorizontalSeparator);
     Ui_->CheckBox4->setChecked(Options.TallEditUser);
+    FillCodePagesCombo(*Ui_->CodePagesCombo, CurrentCodePages());
     WorkingFont_ = Options.Font;
 
     Ui_->ListBox1->clear();
     for (const TDisplayField &Field : Options.DisplayFields)
-        Ui_->ListBox1->addItem(AnsiToQString(Field.Text));
+        AddField(Ui_->ListBox1, AnsiToQString(Field.Text));
     Ui_->ListBox2->clear();
     for (int Id = 0; Id < FieldCatalogue.Count(); ++Id)
         if (FieldCatalogue.Entry(Id).Available != 0)
-            Ui_->ListBox2->addItem(AnsiToQString(FieldCatalogue.Name(Id)));
+            AddField(Ui_->ListBox2, AnsiToQString(FieldCatalogue.Name(Id)));
 
     (Options.SortDirection == 1 ? Ui_->AscendingButton : Ui_->DescendingButton)->setChecked(true);
 
@@ -158,7 +187,7 @@ void TOptionsDialog1::FormActivate()
     SortBy->clear();
     SortBy->addItem(tr("None"));
     for (const TDisplayField &Field : Options.DisplayFields)
-        SortBy->addItem(AnsiToQString(Field.Text));
+        AddSortField(SortBy, AnsiToQString(Field.Text));
     if (Options.SortingBy == 0)
         SortBy->setCurrentIndex(0);
     else if (Options.SortField())
@@ -186,9 +215,9 @@ void TOptionsDialog1::OneLeftClick()
     if (ListBox2->count() == 0 || !Item)
         return;
     ListBox2->setFocus();
-    const QString Name = Item->text();
-    Ui_->ListBox1->addItem(Name);
-    Ui_->SortBy->addItem(Name);
+    const QString Name = FieldOf(Item);
+    AddField(Ui_->ListBox1, Name);
+    AddSortField(Ui_->SortBy, Name);
     if (Ui_->ListBox1->count() == 1)
         Ui_->SortBy->setCurrentIndex(SortIndex(Ui_->SortBy, Name));
     RemoveRow(ListBox2, ListBox2->row(Item));
@@ -199,11 +228,11 @@ void TOptionsDialog1::AllLeftClick()
     QListWidget *ListBox1 = Ui_->ListBox1;
     QListWidget *ListBox2 = Ui_->ListBox2;
     for (int Row = 0; Row < ListBox2->count(); ++Row) {
-        ListBox1->addItem(ListBox2->item(Row)->text());
-        Ui_->SortBy->addItem(ListBox2->item(Row)->text());
+        AddField(ListBox1, FieldOf(ListBox2->item(Row)));
+        AddSortField(Ui_->SortBy, FieldOf(ListBox2->item(Row)));
     }
     if (ListBox1->count() > 0)
-        Ui_->SortBy->setCurrentIndex(SortIndex(Ui_->SortBy, ListBox1->item(0)->text()));
+        Ui_->SortBy->setCurrentIndex(SortIndex(Ui_->SortBy, FieldOf(ListBox1->item(0))));
     ListBox2->clear();
 }
 
@@ -214,7 +243,7 @@ void TOptionsDialog1::OneRightClick()
     if (ListBox1->count() == 0 || !Item)
         return;
     ListBox1->setFocus();
-    Ui_->ListBox2->addItem(Item->text());
+    AddField(Ui_->ListBox2, FieldOf(Item));
     DeleteDisplayFields(ListBox1->row(Item));
 }
 
@@ -223,7 +252,7 @@ void TOptionsDialog1::AllRightClick()
     QListWidget *ListBox1 = Ui_->ListBox1;
     QComboBox *SortBy = Ui_->SortBy;
     for (int Row = 0; Row < ListBox1->count(); ++Row) {
-        Ui_->ListBox2->addItem(ListBox1->item(Row)->text());
+        AddField(Ui_->ListBox2, FieldOf(ListBox1->item(Row)));
         if (SortBy->count() > 1)
             SortBy->removeItem(1);
     }
@@ -235,7 +264,7 @@ void TOptionsDialog1::DeleteDisplayFields(int Index)
 {
     QListWidget *ListBox1 = Ui_->ListBox1;
     if (const QListWidgetItem *AtIndex = ListBox1->item(Index))
-        RemoveSortItem(Ui_->SortBy, AtIndex->text());
+        RemoveSortItem(Ui_->SortBy, FieldOf(AtIndex));
     if (const QListWidgetItem *Selected = SelectedItem(ListBox1))
         RemoveRow(ListBox1, ListBox1->row(Selected));
     if (ListBox1->count() == 0)
@@ -261,9 +290,9 @@ void TOptionsDialog1::ListBox1DragDrop(const QObject *Source, const QPoint &Poin
     const QListWidgetItem *Dragged = Source == ListBox2 ? SelectedItem(ListBox2) : nullptr;
     if (!Dragged)
         return;
-    const QString Name = Dragged->text();
-    ListBox1->insertItem(DropPosition(ListBox1, Point), Name);
-    Ui_->SortBy->addItem(Name);
+    const QString Name = FieldOf(Dragged);
+    InsertField(ListBox1, DropPosition(ListBox1, Point), Name);
+    AddSortField(Ui_->SortBy, Name);
     if (ListBox1->count() == 1)
         Ui_->SortBy->setCurrentIndex(SortIndex(Ui_->SortBy, Name));
     RemoveRow(ListBox2, ListBox2->row(Dragged));
@@ -280,8 +309,8 @@ void TOptionsDialog1::ListBox2DragDrop(const QObject *Source, const QPoint &Poin
     const QListWidgetItem *Dragged = Source == ListBox1 ? SelectedItem(ListBox1) : nullptr;
     if (!Dragged)
         return;
-    const QString Name = Dragged->text();
-    ListBox2->insertItem(DropPosition(ListBox2, Point), Name);
+    const QString Name = FieldOf(Dragged);
+    InsertField(ListBox2, DropPosition(ListBox2, Point), Name);
     RemoveSortItem(Ui_->SortBy, Name);
     RemoveRow(ListBox1, ListBox1->row(Dragged));
     if (ListBox1->count() == 0)
@@ -293,17 +322,22 @@ void TOptionsDialog1::SortByDragDrop(const QObject *Source)
     QComboBox *SortBy = Ui_->SortBy;
     if (Source == Ui_->ListBox1) {
         if (const QListWidgetItem *Dragged = SelectedItem(Ui_->ListBox1))
-            SortBy->setCurrentIndex(SortIndex(SortBy, Dragged->text()));
+            SortBy->setCurrentIndex(SortIndex(SortBy, FieldOf(Dragged)));
         return;
     }
     QListWidget *ListBox2 = Ui_->ListBox2;
     const QListWidgetItem *Dragged = Source == ListBox2 ? SelectedItem(ListBox2) : nullptr;
     if (!Dragged)
         return;
-    Ui_->ListBox1->addItem(Dragged->text());
-    SortBy->addItem(Dragged->text());
+    AddField(Ui_->ListBox1, FieldOf(Dragged));
+    AddSortField(SortBy, FieldOf(Dragged));
     SortBy->setCurrentIndex(SortBy->count() - 1);
     RemoveRow(ListBox2, ListBox2->row(Dragged));
+}
+
+TCodePagePair TOptionsDialog1::CodePages() const
+{
+    return ComboCodePages(*Ui_->CodePagesCombo);
 }
 
 void TOptionsDialog1::Button2Click()
@@ -315,15 +349,16 @@ void TOptionsDialog1::Button2Click()
     Options.Font = WorkingFont_;
     Options.SortDirection = Ui_->AscendingButton->isChecked() ? 1 : -1;
     // "None" and no selection name no field and give 0.
-    const int SortIndexInCatalogue
-        = Ui_->SortBy->currentIndex() < 0 ? -1 : CatalogueIndex(Ui_->SortBy->currentText());
+    const int SortIndexInCatalogue = Ui_->SortBy->currentIndex() < 0
+        ? -1
+        : CatalogueIndex(Ui_->SortBy->currentData().toString());
     Options.SortingBy = static_cast<std::int16_t>(1 + SortIndexInCatalogue);
 
     const QString FieldError = tr("Error in Fields");
     // The entries themselves, not copies, so the column widths they hold carry over.
     std::vector<TDisplayField> Fields;
     for (int Row = 0; Row < Ui_->ListBox1->count(); ++Row) {
-        const QString Name = Ui_->ListBox1->item(Row)->text();
+        const QString Name = FieldOf(Ui_->ListBox1->item(Row));
         const int Id = CatalogueIndex(Name);
         if (Id < 0) {
             Prompts().Message(this, FieldError);
@@ -336,7 +371,7 @@ void TOptionsDialog1::Button2Click()
     for (int Id = 0; Id < FieldCatalogue.Count(); ++Id)
         FieldCatalogue.Entry(Id).Available = 0;
     for (int Row = 0; Row < Ui_->ListBox2->count(); ++Row) {
-        const int Id = CatalogueIndex(Ui_->ListBox2->item(Row)->text());
+        const int Id = CatalogueIndex(FieldOf(Ui_->ListBox2->item(Row)));
         if (Id < 0) {
             Prompts().Message(this, FieldError);
             continue;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fields/options.h"
+#include "platform/codepages.h"
 
 namespace Ui {
 class TOptionsDialog1;
@@ -61,6 +62,8 @@ public:
 
     // OK: writes every option, then closes with the OK result.
     void Button2Click();
+    // The code page pair chosen for the open base, the active pair as the dialog shows.
+    TCodePagePair CodePages() const;
 
 protected:
     void showEvent(QShowEvent *Event) override;

@@ -4,14 +4,17 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include <filesystem>
 #include <system_error>
 
 #include "fields/options.h"
 #include "mainwindow/basewatch.h"
+#include "mainwindow/userchange.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
+#include "userbase/basecodepages.h"
 #include "userbase/textusers.h"
 #include "widgets/guard.h"
 #include "widgets/prompts.h"
@@ -102,6 +105,31 @@ void TMainForm::OpenUserBase(const std::string &FileName)
     FillGrid();
 }
 
+void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
+{
+    if (Pair == CurrentCodePages())
+        return;
+    // Remembered first: when the options file cannot be written, nothing has changed.
+    if (Document.HasFileName)
+        RememberBaseCodePages(IniFileName(), Document.CurrentFileName, Pair);
+    const TUserRecord *User = SelectedUser();
+    // The undo history holds whole records too, converted with the list's.
+    std::vector<TUserRecord *> Records;
+    for (std::int16_t I = 0; I < Users.Count(); ++I)
+        Records.push_back(Users.Get(I));
+    for (int I = 0; I < UndoStack_->count(); ++I) {
+        // The stack hands its own commands out const; none of them is.
+        auto *Change
+            = dynamic_cast<TUserChange *>(const_cast<QUndoCommand *>(UndoStack_->command(I)));
+        if (Change)
+            Change->ForEachRecord([&Records](TUserRecord &Record) { Records.push_back(&Record); });
+    }
+    ReconvertRecords(Records, Pair);
+    FillGrid();
+    if (User)
+        FindUserRow(std::string(User->Name.View()), 1, false);
+}
+
 void TMainForm::Save1Click()
 {
     if (Document.Modified)
@@ -140,6 +168,7 @@ bool TMainForm::SaveUserBaseAs()
         return false;
     ForgetStartFile();
     Document.HasFileName = true;
+    KeepBaseCodePages(IniFileName(), Document.CurrentFileName, CurrentCodePages());
     SetModified(false);
     NoteRecentFile();
     UpdateCaption();
@@ -160,6 +189,8 @@ void TMainForm::LoadUserBase(const std::string &FileName)
 {
     // FileName may be the document's own, which the load renames when it fails.
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
+    if (Document.HasFileName)
+        SelectBaseCodePages(IniFileName(), Name);
     Users.LoadFromFile(Name, Document);
     BackedUp_ = false;
     OutsideChangeTold_ = false;

@@ -143,7 +143,7 @@ void TMainForm::UpdateFilterCount()
 {
     Ui_->FilterCount->setText(FilterNeedle_.empty()
                                   ? QString()
-                                  : tr("%1 of %2 users").arg(ShownUsers()).arg(Users.Count()));
+                                  : tr("%1 of %n users", nullptr, Users.Count()).arg(ShownUsers()));
 }
 
 int TMainForm::ShownUsers() const

@@ -460,6 +460,7 @@ void TMainForm::Info1Click()
     // Given at every showing, so that the dialog never holds a list that is gone.
     InfoDialog1->SetSource(&Users, &Document);
     RunMainDialog(*InfoDialog1);
+    ChangeCodePages(InfoDialog1->CodePages());
 }
 
 void TMainForm::SpeedButton3Click()

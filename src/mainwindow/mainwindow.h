@@ -11,6 +11,7 @@
 
 #include "fields/userfilter.h"
 #include "mainwindow/recentfiles.h"
+#include "platform/codepages.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
 
@@ -74,6 +75,9 @@ public:
     // Open's last steps on FileName, also those of Reload after another program changed the
     // base: Users replaced by the file's users, the grid, the caption, no unsaved changes.
     void OpenUserBase(const std::string &FileName);
+    // The code page pair chosen for the open base (Options, Information): remembered for it,
+    // the users and the undo history converted as a save and a new reading under it would.
+    void ChangeCodePages(const TCodePagePair &Pair);
 
     // The text user file ("users.bbs" beside the program): operations with no command bound.
     void Test1Click(); // writes Users there; Users and the document stay as they are

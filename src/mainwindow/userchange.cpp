@@ -18,6 +18,14 @@ TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
     , Handle_(Handle)
 { }
 
+void TUserChange::ForEachRecord(const std::function<void(TUserRecord &)> &Visit)
+{
+    if (Before_)
+        Visit(*Before_);
+    if (After_)
+        Visit(*After_);
+}
+
 void TUserChange::undo()
 {
     Apply(After_, Before_);

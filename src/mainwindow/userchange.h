@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QUndoCommand>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // The user at the position as the last undo or redo left it; none when it was taken out.
     const std::optional<TUserRecord> &Current() const { return Undone_ ? Before_ : After_; }
     std::int16_t Index() const { return Index_; }
+    // Every record the change keeps, for a conversion of their texts in place.
+    void ForEachRecord(const std::function<void(TUserRecord &)> &Visit);
 
 private:
     void Apply(const std::optional<TUserRecord> &From, const std::optional<TUserRecord> &To);

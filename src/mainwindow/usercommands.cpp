@@ -137,10 +137,11 @@ void TMainForm::Search2Click()
 
 void TMainForm::Options1Click()
 {
-    const TUserRecord *User = SelectedUser();
-    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
     if (!OptionsDialog1 || RunMainDialog(*OptionsDialog1) != QDialog::Accepted)
         return;
+    ChangeCodePages(OptionsDialog1->CodePages());
+    const TUserRecord *User = SelectedUser();
+    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
     ApplyGridOptions();
     FillGrid(); // shows the grid exactly while there are display fields
     FitColumns();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "widgets/ansiqt.h"
+#include "widgets/fieldnames.h"
 
 void TUserGridModel::TContent::Reserve(int Rows, std::size_t TextBytes)
 {
@@ -119,7 +120,7 @@ QVariant TUserGridModel::headerData(int Section, Qt::Orientation Orientation, in
         return Alignment(Section);
     if (Role != Qt::DisplayRole)
         return {};
-    return AnsiToQString(Header(Section));
+    return FieldDisplayName(AnsiToQString(Header(Section)));
 }
 
 Qt::ItemFlags TUserGridModel::flags(const QModelIndex &Index) const

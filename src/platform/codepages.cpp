@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -135,12 +135,10 @@ TCodePagePair CodePagesForLocale(std::string_view LocaleName)
 
 TCodePagePair SystemCodePages()
 {
-    for (const char *Variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char *Value = std::getenv(Variable);
-        if (Value && *Value)
-            return CodePagesForLocale(Value);
-    }
-    return CodePagesForLocale("");
+    // The locale in effect, not the one the environment names: a name whose locale is not
+    // installed leaves the process in C, and its dates and letters with it.
+    const char *Name = std::setlocale(LC_CTYPE, nullptr);
+    return CodePagesForLocale(Name ? Name : "");
 }
 
 bool IsSupportedPair(const TCodePagePair &Pair)

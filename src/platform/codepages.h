@@ -24,7 +24,8 @@ struct TCodePagePair
 // 866/1251 Cyrillic, 852/1250 Central European, 850/1252 Western European, 437/1252 otherwise.
 TCodePagePair CodePagesForLocale(std::string_view LocaleName);
 
-// The pair for this process's locale (LC_ALL, LC_CTYPE, LANG, in that order of precedence).
+// The pair for the character type locale this process runs under (setlocale's LC_CTYPE): the
+// C locale until the program has set the user's, and after it when that is not installed.
 TCodePagePair SystemCodePages();
 
 // True when both pages of the pair have tables (437, 850, 852, 866; 1250, 1251, 1252).

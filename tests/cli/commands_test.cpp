@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // nurvel-users info, export-text, import-text, check and its usage, run as a program.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -170,7 +171,51 @@ TEST_F(Commands, InfoShowsTheInformationDialogsTotals)
                     "Total Users                2\n"
                     "Mesages Posted             3\n"
                     "Total Downloads           40\n"
-                    "Total Uploads              5\n");
+                    "Total Uploads              5\n"
+                    "Code pages          866/1251\n");
+}
+
+// The pair follows the base: --codepages, else the one Nurvel keeps for it, else the [startup]
+// keys, else a guess from its bytes; the command writes no options.
+TEST_F(Commands, CodePagesFollowTheBaseAndTheOption)
+{
+    const std::string Cyrillic = File("cyr.brv");
+    const std::string Western = File("west.brv");
+    WriteFileBytes(Cyrillic, BaseBytes({UserNamed(OemIvanPetrov)}));
+    WriteFileBytes(Western, BaseBytes({UserNamed("Chlo\x82 Hill")}));
+    // The name as list shows it, and the pair info names.
+    const auto NameAndPair = [&](const std::string &Base, std::vector<std::string> More = {}) {
+        std::vector<std::string> Args = {"list", Base};
+        Args.insert(Args.end(), More.begin(), More.end());
+        Args.insert(Args.end(), {"--fields", "Name", "--format", "csv"});
+        const TRunResult List = Program_.Run(Args);
+        More.insert(More.begin(), {"info", Base});
+        const TRunResult Info = Program_.Run(More);
+        EXPECT_EQ(List.Status, 0) << List.Err;
+        EXPECT_EQ(Info.Status, 0) << Info.Err;
+        const std::size_t Pair = Info.Out.rfind(' ');
+        return List.Out.substr(std::min(List.Out.size(), std::size_t {6})) + "|"
+            + Info.Out.substr(Pair + 1);
+    };
+    std::filesystem::remove(File("nurvel.ini"));
+    EXPECT_EQ(NameAndPair(Cyrillic), Utf8IvanPetrov + "\r\n|866/1251\n");
+    EXPECT_EQ(NameAndPair(Western), "Chlo\u00e9 Hill\r\n|437/1252\n");
+    EXPECT_EQ(NameAndPair(Western, {"--codepages", "866/1251"}), "Chlo\u0412 Hill\r\n|866/1251\n");
+    EXPECT_EQ(NameAndPair(Cyrillic, {"--codepages=850/1252"}),
+              "\u00ea\u00f3\u00e1\u00a1 \u00c5\u00d1\u00d4\u00d3\u00ab\u00f3\r\n|850/1252\n");
+    EXPECT_FALSE(std::filesystem::exists(File("nurvel.ini")));
+
+    WriteFileBytes(File("nurvel.ini"),
+                   CyrillicIni + "[Base " + Cyrillic + "]\nOemCodePage=437\nAnsiCodePage=1252\n");
+    EXPECT_EQ(NameAndPair(Cyrillic).substr(0, 13), "\u00ea\u00f3\u00e1\u00a1 \u00c5\u00d1");
+    EXPECT_EQ(NameAndPair(Cyrillic).substr(NameAndPair(Cyrillic).find('|')), "|437/1252\n");
+    EXPECT_EQ(NameAndPair(Western), "Chlo\u0412 Hill\r\n|866/1251\n");
+
+    for (const char *Bad : {"866", "866/1253", "utf-8", ""}) {
+        const TRunResult Run = Program_.Run({"info", Western, "--codepages", Bad});
+        EXPECT_EQ(Run.Status, 2) << Bad;
+        EXPECT_NE(Run.Err.find("unknown code pages"), std::string::npos) << Run.Err;
+    }
 }
 
 TEST_F(Commands, SampleBaseIsCleanAndItsTotalsAddUp)
@@ -206,7 +251,7 @@ TEST_F(Commands, SampleBaseIsCleanAndItsTotalsAddUp)
     EXPECT_EQ(Info.Out,
               "Information for " + Base + "\n" + Row("Total Calls", Calls) + Row("Total Users", 500)
                   + Row("Mesages Posted", Messages) + Row("Total Downloads", Downloads)
-                  + Row("Total Uploads", Uploads));
+                  + Row("Total Uploads", Uploads) + "Code pages          437/1252\n");
 }
 
 TEST_F(Commands, CheckReportsWhatTheReaderWouldChange)

@@ -143,19 +143,20 @@ TEST_F(List, TextTakesTheOptionsColumnsSortAndNone)
     EXPECT_EQ(Located.Out, "Location\nMoscow, \"Centre\"\n(none)\n(none)\n");
 }
 
-TEST_F(List, CodePagesFollowTheLocaleUnlessTheOptionsSayOtherwise)
+TEST_F(List, CodePagesFollowTheBaseUnlessTheOptionsSayOtherwise)
 {
     std::filesystem::remove(Dir_.File("nurvel.ini"));
     const std::vector<std::string> Args {"list", Base_, "--fields", "Name", "--format", "csv"};
-    // 866/1251 for a Russian locale, as Nurvel itself chooses; 437/1252 reads other letters.
-    const TRunResult Russian = Program_.Run(Args, {"LC_ALL=ru_RU.UTF-8"});
-    ASSERT_EQ(Russian.Status, 0) << Russian.Err;
-    EXPECT_EQ(ReadCsv(Russian.Out).at(1).at(0), Utf8IvanPetrov);
-    const TRunResult English = Program_.Run(Args);
-    EXPECT_NE(ReadCsv(English.Out).at(1).at(0), Utf8IvanPetrov);
-    WriteFileBytes(Dir_.File("nurvel.ini"), CyrillicIni);
+    // The base's Cyrillic bytes decide, whatever the locale in effect or named.
+    for (const char *Locale : {"LC_ALL=C.UTF-8", "LC_ALL=en_US.UTF-8", "LANG=de_DE.UTF-8"}) {
+        const TRunResult Run = Program_.Run(Args, {Locale});
+        ASSERT_EQ(Run.Status, 0) << Run.Err;
+        EXPECT_EQ(ReadCsv(Run.Out).at(1).at(0), Utf8IvanPetrov) << Locale;
+    }
+    WriteFileBytes(Dir_.File("nurvel.ini"), "[startup]\nOemCodePage=437\nAnsiCodePage=1252\n");
     const TRunResult Overridden = Program_.Run(Args);
-    EXPECT_EQ(ReadCsv(Overridden.Out).at(1).at(0), Utf8IvanPetrov);
+    EXPECT_EQ(ReadCsv(Overridden.Out).at(1).at(0).substr(0, 13),
+              "\u00ea\u00f3\u00e1\u00a1 \u00c5\u00d1");
 }
 
 TEST_F(List, OrderIsTheGridsQuicksort)

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "platform/codepages.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -202,56 +203,25 @@ TEST(CodePagesForLocale, Table)
         EXPECT_EQ(CodePagesForLocale(Case.Locale), Case.Pair) << Case.Locale;
 }
 
-class SystemCodePagesTest : public ::testing::Test
+// The pair follows the locale the process runs under, not the names in its environment: with
+// LANG naming a locale the process is not in (one not installed leaves it in C), the pair is
+// C's, as the dates are.
+TEST(SystemCodePagesTest, FollowsTheLocaleInEffectNotItsName)
 {
-protected:
-    void SetUp() override
-    {
-        for (const char *Name : Names) {
-            const char *Value = std::getenv(Name);
-            Saved.push_back(Value ? std::optional<std::string>(Value) : std::nullopt);
-        }
+    const char *Kept = std::getenv("LANG");
+    const std::optional<std::string> Saved = Kept ? std::optional<std::string>(Kept) : std::nullopt;
+    const std::string Previous = std::setlocale(LC_CTYPE, nullptr);
+    for (const char *Name : {"ru_RU.UTF-8", "de_DE.UTF-8", "pl_PL"}) {
+        setenv("LANG", Name, 1);
+        ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+        EXPECT_EQ(SystemCodePages(), (TCodePagePair {437, 1252})) << Name;
     }
-    void TearDown() override
-    {
-        for (std::size_t I = 0; I < std::size(Names); ++I) {
-            if (Saved[I])
-                setenv(Names[I], Saved[I]->c_str(), 1);
-            else
-                unsetenv(Names[I]);
-        }
-    }
-    static constexpr const char *Names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-    std::vector<std::optional<std::string>> Saved;
-};
-
-TEST_F(SystemCodePagesTest, FirstNonEmptyVariableDecides)
-{
-    struct TCase
-    {
-        const char *LcAll;
-        const char *LcCtype;
-        const char *Lang;
-        TCodePagePair Pair;
-    };
-    const TCase Cases[] = {
-        {"ru_RU.UTF-8", "de_DE", "pl_PL", {866, 1251}},
-        {"", "de_DE", "pl_PL", {850, 1252}},
-        {nullptr, "", "pl_PL", {852, 1250}},
-        {nullptr, nullptr, nullptr, {437, 1252}},
-        {"C", "ru_RU", nullptr, {437, 1252}},
-    };
-    for (const TCase &Case : Cases) {
-        const char *Values[] = {Case.LcAll, Case.LcCtype, Case.Lang};
-        for (std::size_t I = 0; I < std::size(Names); ++I) {
-            if (Values[I])
-                setenv(Names[I], Values[I], 1);
-            else
-                unsetenv(Names[I]);
-        }
-        EXPECT_EQ(SystemCodePages(), Case.Pair)
-            << (Case.LcAll ? Case.LcAll : "-") << " " << (Case.LcCtype ? Case.LcCtype : "-");
-    }
+    std::setlocale(LC_CTYPE, Previous.c_str());
+    if (Saved)
+        setenv("LANG", Saved->c_str(), 1);
+    else
+        unsetenv("LANG");
+    EXPECT_EQ(SystemCodePages(), CodePagesForLocale(std::setlocale(LC_CTYPE, nullptr)));
 }
 
 } // namespace
