@@ -43,9 +43,9 @@ bool EndsWord(std::string_view Text, std::size_t At)
 }
 
 [[noreturn]] void Fail(TQueryFailure Failure, std::size_t Position, std::string Word,
-                       std::string Field = {})
+                       std::string Field = {}, std::string Name = {})
 {
-    throw EQueryError({Failure, Position, std::move(Word), std::move(Field)});
+    throw EQueryError({Failure, Position, std::move(Word), std::move(Field), std::move(Name)});
 }
 
 // The tokens of a query, one ahead.
@@ -415,7 +415,7 @@ private:
         const TRecordField &Field = *Node.Field;
         const std::string Title(FieldTitle(Field));
         if (Field.Type != TValueType::Text && Node.Operator == TOperator::Contains)
-            Fail(TQueryFailure::NotForText, Operator.Position, Operator.Text, Title);
+            Fail(TQueryFailure::NotForText, Operator.Position, Operator.Text, Title, Name.Text);
         switch (Field.Type) {
         case TValueType::Text:
             Node.Text = UpperAnsi(Value.Text);
@@ -426,30 +426,31 @@ private:
                 if (UpperAnsi(Field.Items[I]) == UpperAnsi(Value.Text))
                     Number = static_cast<std::int64_t>(I);
             if (!Number)
-                Fail(TQueryFailure::NotANumber, Value.Position, Value.Text, Title);
+                Fail(TQueryFailure::NotANumber, Value.Position, Value.Text, Title, Name.Text);
             Node.First = *Number;
             break;
         }
         case TValueType::Flag: {
             if (IsOrder(Node.Operator))
-                Fail(TQueryFailure::NoOrder, Operator.Position, Operator.Text, Title);
+                Fail(TQueryFailure::NoOrder, Operator.Position, Operator.Text, Title, Name.Text);
             try {
                 Node.First = std::get<bool>(FieldValueFromText(Field, Value.Text)) ? 1 : 0;
             } catch (const ESetFieldError &) {
-                Fail(TQueryFailure::NotAFlag, Value.Position, Value.Text, Title);
+                Fail(TQueryFailure::NotAFlag, Value.Position, Value.Text, Title, Name.Text);
             }
             break;
         }
         case TValueType::Date: {
             if (Value.Text.empty()) {
                 if (IsOrder(Node.Operator))
-                    Fail(TQueryFailure::NoOrder, Operator.Position, Operator.Text, Title);
+                    Fail(TQueryFailure::NoOrder, Operator.Position, Operator.Text, Title,
+                         Name.Text);
                 Node.NoDate = true;
                 break;
             }
             const auto Range = DayRange(Value.Text);
             if (!Range)
-                Fail(TQueryFailure::NotADate, Value.Position, Value.Text, Title);
+                Fail(TQueryFailure::NotADate, Value.Position, Value.Text, Title, Name.Text);
             Node.First = Range->first;
             Node.Last = Range->second;
             break;

@@ -56,6 +56,7 @@ struct TQueryError
     std::size_t Position; // byte offset in the query text
     std::string Word; // UTF-8: the word or operator it is about
     std::string Field; // the field's title, where one is concerned
+    std::string Name; // UTF-8: the field's name as the query spells it
     // In English, for the command line.
     std::string Message() const;
 };

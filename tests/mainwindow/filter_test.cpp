@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "userbase/dates.h"
+
 namespace {
 
 TUserRecord With(TUserRecord User, std::string_view Alias, std::string_view Organization)
@@ -338,6 +340,81 @@ TEST_F(FilterTest, TheModelPassesQtsModelTesterWhileFiltering)
     Type(QStringLiteral("zzz"));
     Key(Edit(), Qt::Key_Escape);
     EXPECT_EQ(Main.GridModel()->rowCount(), 7);
+}
+
+TEST_F(FilterTest, ConditionsFilterByAnyFieldAndAFaultyOneShowsWhyAndNoUser)
+{
+    SelectCodePages({866, 1251});
+    TUserRecord Anna = With(MakeUser("Anna Smith", "Moscow", 1), "", "Acme");
+    Anna.Security = 10;
+    TUserRecord Boris = MakeUser("Boris Ivanov", "Kiev", 7);
+    Boris.Security = 100;
+    Boris.LastDate = DateToStored(EncodeDate(2018, 6, 1));
+    TUserRecord Clara = MakeUser("Clara", "Riga", 2);
+    Clara.Security = 10;
+    Clara.Guest = 1;
+    WriteUsers({Anna, Boris, Clara, MakeUser("Dmitri Ivanov", "Minsk", 30)});
+    WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\nCount=2\nField1=Name\n"
+             "Field2=Calls\n");
+    TMainForm &Main = StartShown();
+    Main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
+    Main.Grid()->setFocus();
+    auto *Error = Child<QLabel>("FilterError");
+    ASSERT_NE(Error, nullptr);
+
+    const struct
+    {
+        QString Text;
+        std::vector<std::string> Rows;
+    } Cases[] = {
+        {QStringLiteral("calls<3"), {"Anna Smith", "Clara"}},
+        {QStringLiteral("security=10 calls>1"), {"Clara"}},
+        {QStringLiteral("security=100 OR guest=yes"), {"Boris Ivanov", "Clara"}},
+        {QStringLiteral("\"last date\"<2019-01-01"), {"Boris Ivanov"}},
+        {QStringLiteral("location:i"), {"Boris Ivanov", "Clara", "Dmitri Ivanov"}},
+        {QStringLiteral("ivanov -calls>10"), {"Boris Ivanov"}},
+        {QStringLiteral("Звонков>=7"), {"Boris Ivanov", "Dmitri Ivanov"}},
+        // Plain words are looked for as they stand, the space between them too.
+        {QStringLiteral("smith acme"), {}},
+        {QStringLiteral("ith"), {"Anna Smith"}},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Text.toStdString());
+        Type(Case.Text);
+        EXPECT_TRUE(Error->isHidden()) << Error->text().toStdString();
+        const auto Shown = static_cast<int>(Case.Rows.size());
+        EXPECT_EQ(Count(), QStringLiteral("%1 of 4 users").arg(Shown));
+        EXPECT_EQ(RowNames(Main), Shown ? Case.Rows : std::vector<std::string> {"-"});
+    }
+
+    // A faulty condition says why under the field and lets no user through, so that a command
+    // on the rows shown cannot reach users that the sysop did not mean.
+    Type(QStringLiteral("calz<3"));
+    EXPECT_TRUE(Error->isVisible());
+    EXPECT_EQ(Error->text(), QStringLiteral(u"No field is named \u201Ccalz\u201D"));
+    EXPECT_EQ(RowNames(Main), std::vector<std::string> {"-"});
+    EXPECT_EQ(Count(), QStringLiteral("0 of 4 users"));
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
+    // Right under the field, and whole within the window.
+    const QPoint Under = Edit()->mapTo(&Main, QPoint(0, Edit()->height()));
+    EXPECT_EQ(Error->y(), Under.y());
+    EXPECT_LE(Error->x(), Under.x());
+    EXPECT_GE(Error->x(), 0);
+    EXPECT_LE(Error->geometry().right(), Main.width() - 1);
+    Type(QStringLiteral("calls<"));
+    EXPECT_EQ(Error->text(), QStringLiteral(u"A value is missing after \u201C<\u201D"));
+
+    // After conditions, plain text again finds every user that holds it.
+    Type(QStringLiteral("ivanov calls>10"));
+    EXPECT_EQ(RowNames(Main), std::vector<std::string> {"Dmitri Ivanov"});
+    Type(QStringLiteral("ivanov"));
+    EXPECT_TRUE(Error->isHidden());
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Boris Ivanov", "Dmitri Ivanov"}));
+    Type(QStringLiteral("calz<3"));
+    Key(Edit(), Qt::Key_Escape);
+    EXPECT_TRUE(Error->isHidden());
+    EXPECT_EQ(RowNames(Main).size(), 4u);
 }
 
 } // namespace
