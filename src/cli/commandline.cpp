@@ -20,11 +20,13 @@ struct TCommandDef
 };
 
 const TCommandDef Commands[] = {
-    {"list", {"BASE"}, {"fields", "sort", "format"}, {"desc"}, RunList},
+    {"list", {"BASE"}, {"fields", "sort", "format", "where"}, {"desc"}, RunList},
     {"info", {"BASE"}, {}, {}, RunInfo},
     {"export-text", {"BASE", "TEXTFILE"}, {}, {}, RunExportText},
     {"import-text", {"BASE", "TEXTFILE"}, {}, {"force"}, RunImportText},
     {"check", {"BASE"}, {}, {}, RunCheck},
+    {"remove", {"BASE"}, {"where"}, {"yes"}, RunRemove},
+    {"set", {"BASE", "FIELD=VALUE"}, {"where"}, {"yes"}, RunSet},
 };
 
 bool Contains(std::initializer_list<const char *> Names, std::string_view Name)
@@ -131,6 +133,16 @@ std::string UsageText()
            "  check BASE\n"
            "        reports what Nurvel's reader would change in BASE; exit status 0 clean,\n"
            "        1 findings, 2 unreadable\n"
+           "  remove BASE --where EXPR [--yes]\n"
+           "        removes the users that meet EXPR; without --yes only lists them\n"
+           "  set BASE --where EXPR FIELD=VALUE [--yes]\n"
+           "        sets one field of the users that meet EXPR, as Nurvel's edit dialogs\n"
+           "        would; without --yes only lists the changes. With --yes both keep the\n"
+           "        base as it was in BASE.bak and write nothing when another program has\n"
+           "        changed BASE since it was read\n"
+           "  list, remove and set take --where EXPR: conditions such as calls<3\n"
+           "        \"last date\"<2019-01-01 security=10 location:berlin, combined by AND,\n"
+           "        OR, NOT and parentheses; see nurvel-users(1)\n"
            "\n"
            "Options:\n"
            "  --help     this text\n"

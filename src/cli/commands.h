@@ -13,3 +13,6 @@ int RunInfo(const TCommandLine &Line, std::string &Out);
 int RunExportText(const TCommandLine &Line, std::string &Out);
 int RunImportText(const TCommandLine &Line, std::string &Out);
 int RunCheck(const TCommandLine &Line, std::string &Out);
+// remove and set: the users --where picks; without --yes they only say what would change.
+int RunRemove(const TCommandLine &Line, std::string &Out);
+int RunSet(const TCommandLine &Line, std::string &Out);
