@@ -468,6 +468,12 @@ TUserQuery TUserQuery::Parse(std::string_view Text)
 {
     TUserQuery Query;
     TParser(Query, Text).Run();
+    if (Query.Plain_ && Query.Nodes_.back().Kind != TKind::All) {
+        // Plain words are one text, spaces and all, as the filter always looked for them.
+        Query.Nodes_.assign(1, TNode {});
+        Query.Nodes_.front().Kind = TKind::Text;
+        Query.Nodes_.front().Text = UpperAnsi(Text);
+    }
     return Query;
 }
 

@@ -26,7 +26,8 @@
 // Inside quotes \" stands for a quote and \\ for a backslash.
 // A word is a run of characters other than blanks, quotes, parentheses and = ! < > :. A
 // name is any name of FindRecordField. A text alone is looked for, in any letter case, in
-// Name, Alias, Location and Organization. Texts compare without regard to letter case, ":"
+// Name, Alias, Location and Organization; a query of plain words only is one such text,
+// spaces included. Texts compare without regard to letter case, ":"
 // looks for the value anywhere in the field, < and > in the sort's alphabetical order.
 // Numbers are decimal, as the edit dialogs show them (times in minutes); Protocol and
 // Emulation take their items' names too, flags 1, 0, yes, no, true, false, on, off. Dates are
@@ -81,8 +82,8 @@ public:
 
     bool Matches(const TUserRecord &Record) const;
     // Whether the text is plain words and nothing else: no condition, keyword, quote,
-    // parenthesis or "-". Such a text is what the filter always took: it is looked for as it
-    // stands, spaces included.
+    // parenthesis or "-". Such a text is what the filter always took, and it matches as it
+    // did: the whole text as it stands, spaces included, in one of the four fields.
     bool IsPlainText() const { return Plain_; }
 
     // The nodes, in the order they were parsed; the root is the last one.

@@ -76,6 +76,11 @@ const TMatchCase MatchCases[] = {
     {"name>=p", {3}},
     {"ivan", {0, 3}},
     {"ivan petrov", {0}},
+    // Plain words are one text, as the filter always took them; beside a condition, each
+    // word is a term of its own.
+    {"petrov ivan", {}},
+    {"petrov ivan calls>=0", {0}},
+    {"an  schm", {}},
     {"berlin", {0, 2}},
     {"tech", {2}},
     {"иван", {3}},

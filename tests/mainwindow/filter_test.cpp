@@ -48,8 +48,14 @@ protected:
                     With(MakeUser("Clara", "Riga"), "", "Ivanhoe Ltd"),
                     With(MakeUser("Gleb", "Pskov"), "IVAN2", ""),
                     MakeUser("Egor", "\xCE\xF0\xB8\xEB"), Fedor});
-        WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\nCount=3\nField1=Name\n"
-                 "Field2=Location\nField3=Calls\n");
+        return StartSortedByName("Count=3\nField1=Name\nField2=Location\nField3=Calls\n");
+    }
+
+    // The window shown on the users written, sorted by name with these columns, the grid
+    // focused.
+    TMainForm &StartSortedByName(const std::string &Columns)
+    {
+        WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\n" + Columns);
         TMainForm &Main = StartShown();
         Main.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Main));
@@ -354,12 +360,7 @@ TEST_F(FilterTest, ConditionsFilterByAnyFieldAndAFaultyOneShowsWhyAndNoUser)
     Clara.Security = 10;
     Clara.Guest = 1;
     WriteUsers({Anna, Boris, Clara, MakeUser("Dmitri Ivanov", "Minsk", 30)});
-    WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\nCount=2\nField1=Name\n"
-             "Field2=Calls\n");
-    TMainForm &Main = StartShown();
-    Main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main));
-    Main.Grid()->setFocus();
+    TMainForm &Main = StartSortedByName("Count=2\nField1=Name\nField2=Calls\n");
     auto *Error = Child<QLabel>("FilterError");
     ASSERT_NE(Error, nullptr);
 
