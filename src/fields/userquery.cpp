@@ -61,7 +61,7 @@ public:
     const TTok &Peek() const { return Next_; }
     TTok Take()
     {
-        TTok Taken = std::move(Next_);
+        TTok Taken = Next_;
         Advance();
         return Taken;
     }
@@ -530,11 +530,11 @@ bool TUserQuery::Holds(std::int32_t Node, const TUserRecord &Record) const
         return !Holds(N.Terms.front(), Record);
     case TKind::Text: {
         const unsigned char *Table = AnsiUpperTable();
-        for (const std::string_view Field : {Record.Name.View(), Record.Alias.View(),
-                                             Record.Location.View(), Record.Organization.View()})
-            if (Upper(Field, Table).find(N.Text) != std::string::npos)
-                return true;
-        return false;
+        const std::string_view Fields[] = {Record.Name.View(), Record.Alias.View(),
+                                           Record.Location.View(), Record.Organization.View()};
+        return std::ranges::any_of(Fields, [&](std::string_view Field) {
+            return Upper(Field, Table).find(N.Text) != std::string::npos;
+        });
     }
     case TKind::Condition:
         return HoldsCondition(N, Record);
