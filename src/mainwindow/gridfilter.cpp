@@ -190,6 +190,14 @@ std::optional<std::vector<int>> TMainForm::FilteredRows()
         std::vector<int> Rows;
         if (FilterRefused_)
             return Rows;
+        // While a fill runs its rows are the users of RowOrder, which the grid does not hold
+        // yet; otherwise they are the grid's.
+        if (!Users.RowOrder.empty()) {
+            for (std::size_t Row = 0; Row < Users.RowOrder.size(); ++Row)
+                if (FilterQuery_->Matches(*Users.Get(Users.RowOrder[Row])))
+                    Rows.push_back(static_cast<int>(Row));
+            return Rows;
+        }
         const std::vector<TUserHandle> &Fill = Model_->FillHandles();
         for (std::size_t Row = 0; Row < Fill.size(); ++Row) {
             const TUserRecord *Record = Fill[Row] ? Users.Find(Fill[Row]) : nullptr;

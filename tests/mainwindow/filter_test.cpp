@@ -406,6 +406,19 @@ TEST_F(FilterTest, ConditionsFilterByAnyFieldAndAFaultyOneShowsWhyAndNoUser)
     Type(QStringLiteral("calls<"));
     EXPECT_EQ(Error->text(), QStringLiteral(u"A value is missing after \u201C<\u201D"));
 
+    // A change of the base is shown through the same conditions: a new user (no calls, a
+    // security of 1) joins the rows of calls<3, and a removed one leaves them.
+    Type(QStringLiteral("calls<3"));
+    Main.Grid()->setFocus();
+    EditScripts.push_back(NameAndOk(QStringLiteral("Zoe")));
+    Key(Main.Grid(), Qt::Key_Insert);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna Smith", "Clara", "Zoe"}));
+    EXPECT_EQ(Count(), QStringLiteral("3 of 5 users"));
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Key(Main.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna Smith", "Clara"}));
+    Main.SetModified(false);
+
     // After conditions, plain text again finds every user that holds it.
     Type(QStringLiteral("ivanov calls>10"));
     EXPECT_EQ(RowNames(Main), std::vector<std::string> {"Dmitri Ivanov"});
