@@ -176,8 +176,9 @@ private:
     void StringGrid1HeaderClick(int Column);
 
     // The filter of the toolbar (FilterEdit): while it holds text, the grid shows only the users
-    // whose Name, Alias, Location or Organization contains it in any letter case, in the
-    // grid's order. Every command works on the rows shown. Connects the header clicks too.
+    // whose Name, Alias, Location or Organization contains it in any letter case, or those that
+    // meet the conditions it holds (fields/userquery.h), in the grid's order. Every command
+    // works on the rows shown. Connects the header clicks too.
     void ConnectGridTools();
     void PlaceFilterBar();
     void FilterEditChange();
