@@ -946,6 +946,62 @@ Your changes are kept; Save will ask before replacing the file.</source>
             <numerusform>%1 из %n пользователей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No field is named %1</source>
+        <translation>Нет поля с именем %1</translation>
+    </message>
+    <message>
+        <source>A value is missing after %1</source>
+        <translation>После %1 не хватает значения</translation>
+    </message>
+    <message>
+        <source>A field name is missing before %1</source>
+        <translation>Перед %1 не хватает имени поля</translation>
+    </message>
+    <message>
+        <source>A condition is missing</source>
+        <translation>Не хватает условия</translation>
+    </message>
+    <message>
+        <source>A condition is missing after %1</source>
+        <translation>После %1 не хватает условия</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>У %1 нет пары %2</translation>
+    </message>
+    <message>
+        <source>A quote has no end</source>
+        <translation>Кавычка не закрыта</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 — не число</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a date (YYYY-MM-DD, YYYY-MM or YYYY)</source>
+        <translation>%1: %2 — не дата (ГГГГ-ММ-ДД, ГГГГ-ММ или ГГГГ)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is none of 1, 0, yes, no, true, false, on, off</source>
+        <translation>%1: %2 — не одно из 1, 0, yes, no, true, false, on, off</translation>
+    </message>
+    <message>
+        <source>%1 holds no text to look in with %2</source>
+        <translation>В поле %1 нет текста для поиска через %2</translation>
+    </message>
+    <message>
+        <source>%1 has no order for %2</source>
+        <translation>У поля %1 нет порядка для %2</translation>
+    </message>
+    <message>
+        <source>Conditions nest too deeply</source>
+        <translation>Слишком глубокая вложенность условий</translation>
+    </message>
+    <message>
+        <source>Show only the users whose name, alias, location or organization contains this text, or those that meet conditions such as calls&lt;3 &quot;last date&quot;&lt;2019-01-01 (Ctrl+K)</source>
+        <translation>Показать только пользователей, у которых имя, псевдоним, город или организация содержат этот текст, или тех, кто отвечает условиям вроде звонков&lt;3 &quot;последний вход&quot;&lt;2019-01-01 (Ctrl+K)</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>

@@ -20,13 +20,15 @@ struct TCommandDef
 };
 
 const TCommandDef Commands[] = {
-    {"list", {"BASE"}, {"fields", "sort", "format"}, {"desc"}, RunList},
+    {"list", {"BASE"}, {"fields", "sort", "format", "where"}, {"desc"}, RunList},
     {"info", {"BASE"}, {}, {}, RunInfo},
     {"export-text", {"BASE", "TEXTFILE"}, {}, {}, RunExportText},
     {"import-text", {"BASE", "TEXTFILE"}, {}, {"force"}, RunImportText},
     {"check", {"BASE"}, {}, {}, RunCheck},
     {"diff", {"OLD", "NEW"}, {"format"}, {}, RunDiff},
     {"merge", {"BASE", "MINE", "THEIRS"}, {"output", "prefer"}, {}, RunMerge},
+    {"remove", {"BASE"}, {"where"}, {"yes"}, RunRemove},
+    {"set", {"BASE", "FIELD=VALUE"}, {"where"}, {"yes"}, RunSet},
 };
 
 // Options every command takes.
@@ -136,6 +138,16 @@ std::string UsageText()
            "  check BASE\n"
            "        reports what Nurvel's reader would change in BASE; exit status 0 clean,\n"
            "        1 findings, 2 unreadable\n"
+           "  remove BASE --where EXPR [--yes]\n"
+           "        removes the users that meet EXPR; without --yes only lists them\n"
+           "  set BASE --where EXPR FIELD=VALUE [--yes]\n"
+           "        sets one field of the users that meet EXPR, as Nurvel's edit dialogs\n"
+           "        would; without --yes only lists the changes. With --yes both keep the\n"
+           "        base as it was in BASE.bak and write nothing when another program has\n"
+           "        changed BASE since it was read\n"
+           "  list, remove and set take --where EXPR: conditions such as calls<3\n"
+           "        \"last date\"<2019-01-01 security=10 location:berlin, combined by AND,\n"
+           "        OR, NOT and parentheses; see nurvel-users(1)\n"
            "\n"
            "Options:\n"
            "  --codepages OEM/ANSI  (any command) read and write BASE under this code page\n"

@@ -15,3 +15,6 @@ int RunImportText(const TCommandLine &Line, std::string &Out);
 int RunCheck(const TCommandLine &Line, std::string &Out);
 int RunDiff(const TCommandLine &Line, std::string &Out);
 int RunMerge(const TCommandLine &Line, std::string &Out);
+// remove and set: the users --where picks; without --yes they only say what would change.
+int RunRemove(const TCommandLine &Line, std::string &Out);
+int RunSet(const TCommandLine &Line, std::string &Out);

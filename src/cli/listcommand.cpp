@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "cli/basechange.h"
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/fieldnames.h"
@@ -94,6 +95,8 @@ int RunList(const TCommandLine &Line, std::string &Out)
     Listing.Columns = ChosenColumns(Line);
     const TSortChoice Sort = ChosenSort(Line);
     Listing.NoneForEmpty = Options.ExchangeEmptyWithNone;
+    const std::optional<TUserQuery> Where
+        = Line.Value("where") ? std::optional(WhereQuery(Line)) : std::nullopt;
 
     const auto Users = LoadUserBase(Line.Operands[0]);
     Listing.Users = Users.get();
@@ -109,6 +112,10 @@ int RunList(const TCommandLine &Line, std::string &Out)
         }
     }
     Listing.Order = std::move(Users->RowOrder);
+    // The whole list sorted first, then the matches kept, as the grid's filter does.
+    if (Where)
+        std::erase_if(Listing.Order,
+                      [&](std::int16_t Index) { return !Where->Matches(*Users->Get(Index)); });
 
     if (Format == "csv")
         Out = FormatAsCsv(Listing);

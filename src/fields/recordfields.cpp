@@ -17,11 +17,7 @@ std::string Folded(std::string_view Word)
     Key.reserve(Word.size());
     for (std::size_t I = 0; I < Word.size(); ++I) {
         const auto C = static_cast<unsigned char>(Word[I]);
-        if (C >= 'A' && C <= 'Z') {
-            Key += static_cast<char>(C - 'A' + 'a');
-        } else if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) {
-            Key += static_cast<char>(C);
-        } else if (C == 0xD0 && I + 1 < Word.size()) {
+        if (C == 0xD0 && I + 1 < Word.size()) {
             // U+0400..U+043F: the capitals А..Я (D0 90..D0 AF) and Ё (D0 81) lowered.
             const auto Next = static_cast<unsigned char>(Word[++I]);
             if (Next >= 0x90 && Next <= 0x9F) {
@@ -36,7 +32,9 @@ std::string Folded(std::string_view Word)
                 Key += '\xD0';
                 Key += static_cast<char>(Next);
             }
-        } else if (C >= 0x80) {
+        } else if (C >= 'A' && C <= 'Z') {
+            Key += static_cast<char>(C - 'A' + 'a');
+        } else if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C >= 0x80) {
             Key += static_cast<char>(C);
         }
     }

@@ -95,14 +95,14 @@ enum TRecordFieldId : std::int16_t {
 };
 
 // clang-format off
-#define NURVEL_FIELD(Member, Title, Russian, Signed, Type, Rule, Catalogue)                       \
+#define NURVEL_ENTRY(Member, Title, Russian, Signed, Type, Rule, Catalogue, Items)                \
     TRecordField{#Member, Title, Russian, offsetof(TUserRecord, Member),                           \
                  sizeof(TUserRecord::Member), Signed, TValueType::Type, TFieldRule::Rule,          \
-                 Catalogue, {}}
+                 Catalogue, Items}
+#define NURVEL_FIELD(Member, Title, Russian, Signed, Type, Rule, Catalogue)                       \
+    NURVEL_ENTRY(Member, Title, Russian, Signed, Type, Rule, Catalogue, {})
 #define NURVEL_ITEMS(Member, Title, Russian, Signed, Items)                                       \
-    TRecordField{#Member, Title, Russian, offsetof(TUserRecord, Member),                           \
-                 sizeof(TUserRecord::Member), Signed, TValueType::Integer, TFieldRule::Index, -1,  \
-                 Items}
+    NURVEL_ENTRY(Member, Title, Russian, Signed, Integer, Index, -1, Items)
 
 inline constexpr TRecordField RecordFields[] = {
     NURVEL_FIELD(Name, "Name", "Имя", false, Text, Name, 0),
@@ -145,6 +145,7 @@ inline constexpr TRecordField RecordFields[] = {
     NURVEL_FIELD(Guest, "Guest", "Гость", false, Flag, Flag, -1),
 };
 
+#undef NURVEL_ENTRY
 #undef NURVEL_FIELD
 #undef NURVEL_ITEMS
 // clang-format on

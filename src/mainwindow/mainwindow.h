@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fields/userfilter.h"
+#include "fields/userquery.h"
 #include "mainwindow/recentfiles.h"
 #include "platform/codepages.h"
 #include "userbase/brevandusers.h"
@@ -201,8 +202,9 @@ private:
     void StringGrid1HeaderClick(int Column);
 
     // The filter of the toolbar (FilterEdit): while it holds text, the grid shows only the users
-    // whose Name, Alias, Location or Organization contains it in any letter case, in the
-    // grid's order. Every command works on the rows shown. Connects the header clicks too.
+    // whose Name, Alias, Location or Organization contains it in any letter case, or those that
+    // meet the conditions it holds (fields/userquery.h), in the grid's order. Every command
+    // works on the rows shown. Connects the header clicks too.
     void ConnectGridTools();
     void PlaceFilterBar();
     void FilterEditChange();
@@ -212,6 +214,8 @@ private:
     // The rows of the fill the filter lets through, or all of them.
     std::optional<std::vector<int>> FilteredRows();
     void UpdateFilterCount();
+    // The reason the filter's text does not parse, under the field; hidden for an empty text.
+    void ShowFilterError(const QString &Text);
     // The row the user of Row has in the grid without the filter; Row itself without a user.
     int UnfilteredRow(int Row) const;
 
@@ -256,6 +260,8 @@ private:
     TUserFilterText FilterIndex_; // of the current fill's rows, once the filter needs it
     bool FilterIndexBuilt_ = false;
     std::string ShownNeedle_; // the needle the shown rows were matched with
+    std::optional<TUserQuery> FilterQuery_; // the filter's conditions, when it holds any
+    bool FilterRefused_ = false; // the filter's text does not parse: no user is shown
     // The user selected when the filter last changed, selected again once the filter shows it;
     // kept while the rows shown lack it and nobody chose another.
     TUserHandle FilterKept_;

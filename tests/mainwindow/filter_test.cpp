@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "userbase/dates.h"
+
 namespace {
 
 TUserRecord With(TUserRecord User, std::string_view Alias, std::string_view Organization)
@@ -46,8 +48,14 @@ protected:
                     With(MakeUser("Clara", "Riga"), "", "Ivanhoe Ltd"),
                     With(MakeUser("Gleb", "Pskov"), "IVAN2", ""),
                     MakeUser("Egor", "\xCE\xF0\xB8\xEB"), Fedor});
-        WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\nCount=3\nField1=Name\n"
-                 "Field2=Location\nField3=Calls\n");
+        return StartSortedByName("Count=3\nField1=Name\nField2=Location\nField3=Calls\n");
+    }
+
+    // The window shown on the users written, sorted by name with these columns, the grid
+    // focused.
+    TMainForm &StartSortedByName(const std::string &Columns)
+    {
+        WriteIni("[Sorting]\nSorting By=1\nSort Direction=1\n" + Columns);
         TMainForm &Main = StartShown();
         Main.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Main));
@@ -338,6 +346,89 @@ TEST_F(FilterTest, TheModelPassesQtsModelTesterWhileFiltering)
     Type(QStringLiteral("zzz"));
     Key(Edit(), Qt::Key_Escape);
     EXPECT_EQ(Main.GridModel()->rowCount(), 7);
+}
+
+TEST_F(FilterTest, ConditionsFilterByAnyFieldAndAFaultyOneShowsWhyAndNoUser)
+{
+    SelectCodePages({866, 1251});
+    TUserRecord Anna = With(MakeUser("Anna Smith", "Moscow", 1), "", "Acme");
+    Anna.Security = 10;
+    TUserRecord Boris = MakeUser("Boris Ivanov", "Kiev", 7);
+    Boris.Security = 100;
+    Boris.LastDate = DateToStored(EncodeDate(2018, 6, 1));
+    TUserRecord Clara = MakeUser("Clara", "Riga", 2);
+    Clara.Security = 10;
+    Clara.Guest = 1;
+    WriteUsers({Anna, Boris, Clara, MakeUser("Dmitri Ivanov", "Minsk", 30)});
+    TMainForm &Main = StartSortedByName("Count=2\nField1=Name\nField2=Calls\n");
+    auto *Error = Child<QLabel>("FilterError");
+    ASSERT_NE(Error, nullptr);
+
+    const struct
+    {
+        QString Text;
+        std::vector<std::string> Rows;
+    } Cases[] = {
+        {QStringLiteral("calls<3"), {"Anna Smith", "Clara"}},
+        {QStringLiteral("security=10 calls>1"), {"Clara"}},
+        {QStringLiteral("security=100 OR guest=yes"), {"Boris Ivanov", "Clara"}},
+        {QStringLiteral("\"last date\"<2019-01-01"), {"Boris Ivanov"}},
+        {QStringLiteral("location:i"), {"Boris Ivanov", "Clara", "Dmitri Ivanov"}},
+        {QStringLiteral("ivanov -calls>10"), {"Boris Ivanov"}},
+        {QStringLiteral("Звонков>=7"), {"Boris Ivanov", "Dmitri Ivanov"}},
+        // Plain words are looked for as they stand, the space between them too.
+        {QStringLiteral("smith acme"), {}},
+        {QStringLiteral("ith"), {"Anna Smith"}},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Text.toStdString());
+        Type(Case.Text);
+        EXPECT_TRUE(Error->isHidden()) << Error->text().toStdString();
+        const auto Shown = static_cast<int>(Case.Rows.size());
+        EXPECT_EQ(Count(), QStringLiteral("%1 of 4 users").arg(Shown));
+        EXPECT_EQ(RowNames(Main), Shown ? Case.Rows : std::vector<std::string> {"-"});
+    }
+
+    // A faulty condition says why under the field and lets no user through, so that a command
+    // on the rows shown cannot reach users that the sysop did not mean.
+    Type(QStringLiteral("calz<3"));
+    EXPECT_TRUE(Error->isVisible());
+    EXPECT_EQ(Error->text(), QStringLiteral(u"No field is named \u201Ccalz\u201D"));
+    EXPECT_EQ(RowNames(Main), std::vector<std::string> {"-"});
+    EXPECT_EQ(Count(), QStringLiteral("0 of 4 users"));
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
+    // Right under the field, and whole within the window.
+    const QPoint Under = Edit()->mapTo(&Main, QPoint(0, Edit()->height()));
+    EXPECT_EQ(Error->y(), Under.y());
+    EXPECT_LE(Error->x(), Under.x());
+    EXPECT_GE(Error->x(), 0);
+    EXPECT_LE(Error->geometry().right(), Main.width() - 1);
+    Type(QStringLiteral("calls<"));
+    EXPECT_EQ(Error->text(), QStringLiteral(u"A value is missing after \u201C<\u201D"));
+
+    // A change of the base is shown through the same conditions: a new user (no calls, a
+    // security of 1) joins the rows of calls<3, and a removed one leaves them.
+    Type(QStringLiteral("calls<3"));
+    Main.Grid()->setFocus();
+    EditScripts.push_back(NameAndOk(QStringLiteral("Zoe")));
+    Key(Main.Grid(), Qt::Key_Insert);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna Smith", "Clara", "Zoe"}));
+    EXPECT_EQ(Count(), QStringLiteral("3 of 5 users"));
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Key(Main.Grid(), Qt::Key_Delete);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna Smith", "Clara"}));
+    Main.SetModified(false);
+
+    // After conditions, plain text again finds every user that holds it.
+    Type(QStringLiteral("ivanov calls>10"));
+    EXPECT_EQ(RowNames(Main), std::vector<std::string> {"Dmitri Ivanov"});
+    Type(QStringLiteral("ivanov"));
+    EXPECT_TRUE(Error->isHidden());
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Boris Ivanov", "Dmitri Ivanov"}));
+    Type(QStringLiteral("calz<3"));
+    Key(Edit(), Qt::Key_Escape);
+    EXPECT_TRUE(Error->isHidden());
+    EXPECT_EQ(RowNames(Main).size(), 4u);
 }
 
 } // namespace
