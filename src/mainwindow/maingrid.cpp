@@ -10,15 +10,12 @@
 
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
-#include "fields/valuetext.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
 #include "widgets/gridfont.h"
 
 namespace {
-
-constexpr std::string_view NoneText = "(none)";
 
 // RowOrder lives only while a fill runs, also when the fill fails.
 class TRowOrderScope
@@ -79,10 +76,10 @@ void TMainForm::ShowRows(int OldRow, bool Sorted)
     const int Count = Users.Count();
     const int OldColumn = std::clamp(Grid()->currentIndex().column(), 0, std::max(Columns - 1, 0));
 
-    TUserGridModel::TContent Content(Columns);
-    Content.Reserve(std::max(Count, 1), static_cast<std::size_t>(Count) * Columns * 12);
+    TUserGridModel::TContent Content(Users, Options.ExchangeEmptyWithNone);
+    Content.Reserve(std::max(Count, 1));
     for (const TDisplayField &Field : Fields)
-        Content.AddHeader(Field.Text, Field.Entry && Field.Entry->Kind == fkInteger);
+        Content.AddColumn(Field.Text, Field.Entry);
     // The filter's texts come with the rows while it is in use, else when it is first needed.
     const bool Filtering = !FilterNeedle_.empty();
     FilterIndex_.Clear();
@@ -96,16 +93,9 @@ void TMainForm::ShowRows(int OldRow, bool Sorted)
             FilterIndex_.AddRow(nullptr);
     }
     for (std::int16_t Index : Users.RowOrder) {
-        const TUserRecord *Record = Users.Get(Index);
         Content.AddRow(Users.HandleOf(Index));
         if (Filtering)
-            FilterIndex_.AddRow(Record);
-        for (const TDisplayField &Field : Fields) {
-            const std::string Text
-                = Field.Entry ? FieldValueText(*Record, *Field.Entry) : std::string();
-            Content.AddCell(Text.empty() && Options.ExchangeEmptyWithNone ? NoneText
-                                                                          : std::string_view(Text));
-        }
+            FilterIndex_.AddRow(Users.Get(Index));
     }
     Model_->SetContent(std::move(Content), FilteredRows());
 
