@@ -173,6 +173,19 @@ public:
             std::printf("%-52s %6.2fx\n", What, A / B);
     }
 
+    // The median of one benchmark, its range over the rounds, against an upper bound in the
+    // benchmark's own time unit.
+    void PrintTime(const char *What, const std::string &Name, double Target) const
+    {
+        const auto It = Times_.find(Name);
+        if (It == Times_.end() || It->second.empty())
+            return;
+        const auto [Low, High] = std::minmax_element(It->second.begin(), It->second.end());
+        const double Median = this->Median(Name);
+        std::printf("%-52s %9.0f  (%.0f .. %.0f; target <= %g: %s; %d rounds)\n", What, Median,
+                    *Low, *High, Target, Median <= Target ? "met" : "MISSED", Rounds(Name));
+    }
+
 private:
     std::map<std::string, std::vector<double>> Times_;
 };
