@@ -138,8 +138,9 @@ void TMainForm::StringGrid1HeaderClick(int Column)
     const int Field = Entry ? Options.Catalogue().IndexOfEntry(Entry) : -1;
     if (Field < 0)
         return;
-    const TUserRecord *User = SelectedUser();
-    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
+    // The selected user, found again in the new order by its handle: a look at the rows alone,
+    // where a search by name would read every user's record.
+    const TUserHandle Kept = SelectedUser() ? Model_->Handle(CurrentRow_ - 1) : TUserHandle {};
     // The same two options the Options dialog sets, descending stored as it stores it.
     const auto SortingBy = static_cast<std::int16_t>(Field + 1);
     Options.SortDirection = static_cast<std::int16_t>(
@@ -152,7 +153,14 @@ void TMainForm::StringGrid1HeaderClick(int Column)
         ShowSortIndicator(false);
         throw;
     }
-    FindUserRow(Kept, 1, false);
+    const std::vector<TUserHandle> &Rows = Model_->FillHandles();
+    const auto At = std::find(Rows.begin(), Rows.end(), Kept);
+    const int Row
+        = Kept && At != Rows.end() ? Model_->RowOfFillRow(static_cast<int>(At - Rows.begin())) : -1;
+    if (Row >= 0) {
+        SelectRow(Row + 1);
+        UpdateCaption();
+    }
 }
 
 bool TMainForm::RowsShowTheList() const
