@@ -47,9 +47,9 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
             std::size_t Got = 0;
             for (bool More = true; More && Got < Wanted;) {
                 TUserRecord *Piece = Records + Got;
-                const std::size_t Size = std::min(PieceRecords, Wanted - Got);
-                const std::size_t Read = File.ReadRecords(Piece, UserRecordSize, Size);
-                More = Read == Size; // fewer only at the end of the file
+                const std::size_t Asked = std::min(PieceRecords, Wanted - Got);
+                const std::size_t Read = File.ReadRecords(Piece, UserRecordSize, Asked);
+                More = Read == Asked; // fewer only at the end of the file
                 // The file's bytes as read, before the conversion changes them in place.
                 Hash.Update(reinterpret_cast<const char *>(Piece), Read * UserRecordSize);
                 OemToAnsiRecords(Piece, Read);

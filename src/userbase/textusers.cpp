@@ -221,9 +221,9 @@ template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut
     case TKind::Today:
     case TKind::Birth: {
         char Digits[16];
-        const auto End = std::to_chars(std::begin(Digits), std::end(Digits),
-                                       GetInteger(Field, Key.Size, Key.Signed))
-                             .ptr;
+        const char *End = std::to_chars(std::begin(Digits), std::end(Digits),
+                                        GetInteger(Field, Key.Size, Key.Signed))
+                              .ptr;
         Put(Key.Name, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
         return 1;
     }
