@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 class TBenchDir
@@ -93,8 +94,22 @@ inline void WritePlain(const std::string &Path, const std::string &Data, bool Fl
 // Google Benchmark's command line, with rounds added unless it names its own: every benchmark
 // runs five times, the rounds of all benchmarks shuffled together, so that the ratios are of
 // medians of rounds taken side by side. Returns false on an unknown argument.
+// glibc maps a large block of its own and, each time it frees one, raises the size from which
+// it maps to that block's size: whether a 10 MB buffer then came fresh from the kernel (page
+// faults, zeroed pages) or warm from the heap depended on what an earlier benchmark had freed,
+// and the same load measured 7 or 14 ms. Thresholds set once stay where they are: every block
+// up to 32 MB comes from the heap, and freed memory stays there for the next round, as in a
+// program that has run a while. (Mapping every block anew instead made each round pay its
+// page faults and measured the kernel's zeroing more than the work.)
+inline void FixAllocatorThreshold()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+}
+
 inline bool InitializeRounds(int &argc, char **&argv)
 {
+    FixAllocatorThreshold();
     static std::vector<char *> Args;
     static char Rounds[] = "--benchmark_repetitions=5";
     static char Interleave[] = "--benchmark_enable_random_interleaving=true";
@@ -171,6 +186,19 @@ public:
         const double B = Median(Base);
         if (A > 0 && B > 0)
             std::printf("%-52s %6.2fx\n", What, A / B);
+    }
+
+    // The median of one benchmark, its range over the rounds, against an upper bound in the
+    // benchmark's own time unit.
+    void PrintTime(const char *What, const std::string &Name, double Target) const
+    {
+        const auto It = Times_.find(Name);
+        if (It == Times_.end() || It->second.empty())
+            return;
+        const auto [Low, High] = std::minmax_element(It->second.begin(), It->second.end());
+        const double Median = this->Median(Name);
+        std::printf("%-52s %9.0f  (%.0f .. %.0f; target <= %g: %s; %d rounds)\n", What, Median,
+                    *Low, *High, Target, Median <= Target ? "met" : "MISSED", Rounds(Name));
     }
 
 private:

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-// The grid fill of the largest user base against computing the same cell texts into a plain
-// vector, the painting of one screenful of rows with 16,368 users against 100 users, and one
-// keystroke in the filter over 16,368 users against a fill of only the users it shows. The
-// view is a real one on Qt's offscreen platform. Prints the ratios measured in this run.
-#include <benchmark/benchmark.h>
+// The grid fill of the largest user base against its sort alone and against computing every
+// cell text into a plain vector, the painting of one screenful of rows with 16,368 users
+// against 100 users, and one keystroke in the filter over 16,368 users against a fill of only
+// the users it shows. Then what the sysop feels on 16,368 users, through real key and mouse
+// events and the repaint that follows: a letter typed into the filter and one taken back, a
+// click on the Name header, Remove (Del, answered Yes) and its Undo (Ctrl+Z), each against the
+// sort it has to make. The view is a real one on Qt's offscreen platform. Prints the ratios
+// measured in this run.
+#include "benchsupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +39,7 @@
 #include "platform/programdir.h"
 #include "samplebase.h"
 #include "widgets/ansiqt.h"
+#include "widgets/prompts.h"
 
 namespace {
 
@@ -54,8 +61,27 @@ void WriteBase(const std::string &Path, int Count)
     }
 }
 
+// Every question answered Yes, every notice printed: Remove asks before it removes.
+class TYesPrompts final : public TPrompts
+{
+public:
+    void Message(QWidget *, const QString &Text) override
+    {
+        std::fprintf(stderr, "%s\n", Text.toUtf8().constData());
+    }
+    TAnswer Ask(QWidget *, const QString &, bool) override { return TAnswer::Yes; }
+    int Choose(QWidget *, const QString &, const QStringList &, int Escape) override
+    {
+        return Escape;
+    }
+    std::optional<QString> OpenFile(QWidget *, const TFileRequest &) override { return {}; }
+    std::optional<QString> SaveFile(QWidget *, const TFileRequest &) override { return {}; }
+    std::optional<QFont> ChooseFont(QWidget *, const QFont &) override { return {}; }
+};
+
 struct TFixture
 {
+    TYesPrompts Yes;
     std::string Dir;
     std::unique_ptr<TMainForm> Main;
 
@@ -70,6 +96,7 @@ struct TFixture
         std::ofstream(Dir + "/nurvel.ini") << OptionsText;
         WriteBase(Dir + "/users.brv", LargeCount);
         WriteBase(Dir + "/small.brv", SmallCount);
+        SetPrompts(&Yes);
         Main = std::make_unique<TMainForm>();
         Main->show();
         QApplication::processEvents();
@@ -78,6 +105,7 @@ struct TFixture
     ~TFixture()
     {
         Main.reset();
+        SetPrompts(nullptr);
         std::filesystem::remove_all(Dir);
     }
 
@@ -104,6 +132,12 @@ TFixture &Fixture()
     return *TheFixture;
 }
 
+// Events as the sysop makes them, then the repaint they cause.
+void Settle()
+{
+    QApplication::processEvents();
+}
+
 void BM_FillGrid(benchmark::State &State)
 {
     TFixture &F = Fixture();
@@ -111,6 +145,22 @@ void BM_FillGrid(benchmark::State &State)
     for (auto _ : State)
         F.Main->FillGrid();
     State.counters["rows"] = F.Main->RowCount();
+}
+
+// The data work of a fill sorted by Name: the row order and the sort.
+void BM_SortByName(benchmark::State &State)
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    TUsers &Users = F.Main->Users;
+    const TFieldEntry &Sort = FieldCatalogue.Entry(fiName);
+    for (auto _ : State) {
+        Users.RowOrder.resize(static_cast<std::size_t>(Users.Count()));
+        std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
+        Users.SortByField(Sort.Offset, FieldCompareFor(Sort), true);
+        benchmark::DoNotOptimize(Users.RowOrder.data());
+        Users.RowOrder.clear();
+    }
 }
 
 // The same work without a view: the row order, the sort and every cell text.
@@ -229,6 +279,36 @@ void BM_Refilter(benchmark::State &State, const TFilterCase &Case)
     Filter->clear();
 }
 
+// The same keystroke as a key event in the field: the letter that makes After of Before, or
+// Backspace where After is the shorter; then the repaint.
+void BM_KeyInFilter(benchmark::State &State, const TFilterCase &Case)
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    QLineEdit *Filter = F.Filter();
+    const bool Letter = Case.After.size() > Case.Before.size();
+    const QChar Typed = Letter ? Case.After.back() : QChar();
+    for (auto _ : State) {
+        State.PauseTiming();
+        Filter->setText(Case.Before); // the cursor at the end
+        if (Case.AfterFill)
+            F.Main->FillGrid();
+        Settle();
+        State.ResumeTiming();
+        if (Letter)
+            QTest::sendKeyEvent(QTest::Click, Filter,
+                                static_cast<Qt::Key>(Typed.toUpper().unicode()), QString(Typed),
+                                Qt::NoModifier);
+        else
+            QTest::keyClick(Filter, Qt::Key_Backspace);
+        Settle();
+    }
+    if (Filter->text() != Case.After)
+        State.SkipWithError("the key did not make the filter's text");
+    State.counters["rows"] = F.Main->ShownUsers();
+    Filter->clear();
+}
+
 void BM_FillMatching(benchmark::State &State, const TFilterCase &Case)
 {
     TFixture &F = Fixture();
@@ -238,38 +318,74 @@ void BM_FillMatching(benchmark::State &State, const TFilterCase &Case)
     State.counters["rows"] = F.Main->ShownUsers();
 }
 
+void BM_ClickNameHeader(benchmark::State &State)
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    QHeaderView *Header = F.Main->Grid()->horizontalHeader();
+    const QPoint Middle(Header->sectionViewportPosition(0) + Header->sectionSize(0) / 2,
+                        Header->height() / 2);
+    // Each click turns the order over: ascending and descending by Name in turn.
+    for (auto _ : State) {
+        QTest::mouseClick(Header->viewport(), Qt::LeftButton, {}, Middle);
+        Settle();
+    }
+    State.counters["rows"] = F.Main->RowCount();
+}
+
+// Remove takes the selected user out (Del, then Yes); its Undo (Ctrl+Z) puts it back. Each is
+// timed with the other outside the timing, so that every round starts from the full base.
+void RemoveOrUndo(benchmark::State &State, bool TimeTheUndo)
+{
+    TFixture &F = Fixture();
+    F.Load("users.brv");
+    QWidget *Grid = F.Main->Grid();
+    F.Main->SelectRow(F.Main->RowCount() / 2);
+    const int Full = F.Main->Users.Count();
+    const auto Remove = [&] {
+        QTest::keyClick(Grid, Qt::Key_Delete);
+        Settle();
+    };
+    const auto Undo = [&] {
+        QTest::keyClick(Grid, Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+    };
+    for (auto _ : State) {
+        if (TimeTheUndo) {
+            State.PauseTiming();
+            Remove();
+            State.ResumeTiming();
+            Undo();
+        } else {
+            Remove();
+            State.PauseTiming();
+            Undo();
+            State.ResumeTiming();
+        }
+    }
+    if (F.Main->Users.Count() != Full)
+        State.SkipWithError("Remove and Undo did not leave the base whole");
+    F.Main->SetModified(false);
+}
+
+void BM_RemoveKey(benchmark::State &State)
+{
+    RemoveOrUndo(State, false);
+}
+
+void BM_UndoKey(benchmark::State &State)
+{
+    RemoveOrUndo(State, true);
+}
+
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortByName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickNameHeader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellTextsIntoVector)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintScreenful_16368)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintScreenful_100)->Unit(benchmark::kMicrosecond);
-
-class TRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    TRatioReporter()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
-    { }
-
-    std::map<std::string, double> Times; // microseconds per iteration
-
-    void ReportRuns(const std::vector<Run> &Runs) override
-    {
-        for (const Run &R : Runs)
-            if (R.run_type == Run::RT_Iteration)
-                Times[R.benchmark_name()] = R.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(Runs);
-    }
-};
-
-void PrintRatio(const TRatioReporter &Reporter, const char *Label, const char *A, const char *B,
-                const char *Target)
-{
-    const auto First = Reporter.Times.find(A);
-    const auto Second = Reporter.Times.find(B);
-    if (First == Reporter.Times.end() || Second == Reporter.Times.end() || Second->second <= 0)
-        return;
-    std::printf("%-44s %6.2f   (target %s)\n", Label, First->second / Second->second, Target);
-}
 
 } // namespace
 
@@ -278,27 +394,44 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    if (!InitializeRounds(argc, argv))
+        return 1;
     const std::vector<TFilterCase> Cases = FilterCases();
     for (const TFilterCase &Case : Cases) {
-        benchmark::RegisterBenchmark(("BM_Refilter_" + Case.Name).c_str(), BM_Refilter, Case)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_FillMatching_" + Case.Name).c_str(), BM_FillMatching,
-                                     Case)
-            ->Unit(benchmark::kMicrosecond);
+        using TCaseBench = void (*)(benchmark::State &, const TFilterCase &);
+        const std::pair<const char *, TCaseBench> Kinds[] = {{"BM_Refilter_", BM_Refilter},
+                                                             {"BM_KeyInFilter_", BM_KeyInFilter},
+                                                             {"BM_FillMatching_", BM_FillMatching}};
+        for (const auto &[Prefix, Function] : Kinds)
+            benchmark::RegisterBenchmark((Prefix + Case.Name).c_str(), Function, Case)
+                ->Unit(benchmark::kMicrosecond);
     }
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     TheFixture.reset();
-    std::printf("\n");
-    PrintRatio(Reporter, "FillGrid / cell texts into a vector", "BM_FillGrid",
-               "BM_CellTextsIntoVector", "<= 2");
-    PrintRatio(Reporter, "screenful, 16,368 users / 100 users", "BM_PaintScreenful_16368",
-               "BM_PaintScreenful_100", "about 1");
+    std::printf("\n%d users, medians of interleaved rounds\n", LargeCount);
+    Reporter.PrintRatio("FillGrid / its sort by Name", "BM_FillGrid", "BM_SortByName");
+    Reporter.PrintRatio("FillGrid / cell texts into a vector", "BM_FillGrid",
+                        "BM_CellTextsIntoVector", 2);
+    Reporter.PrintRatio("screenful, 16,368 users / 100 users", "BM_PaintScreenful_16368",
+                        "BM_PaintScreenful_100");
+    for (const TFilterCase &Case : Cases) {
+        Reporter.PrintRatio(("filter keystroke, " + Case.Name + " / fill of its rows").c_str(),
+                            "BM_Refilter_" + Case.Name, "BM_FillMatching_" + Case.Name, 2);
+        Reporter.PrintRatio(("key in the filter, " + Case.Name + " / fill of its rows").c_str(),
+                            "BM_KeyInFilter_" + Case.Name, "BM_FillMatching_" + Case.Name);
+    }
+    Reporter.PrintRatio("header click (Name) / its sort", "BM_ClickNameHeader", "BM_SortByName");
+    Reporter.PrintRatio("Remove / its sort", "BM_RemoveKey", "BM_SortByName");
+    Reporter.PrintRatio("Undo of Remove / its sort", "BM_UndoKey", "BM_SortByName");
+    for (const auto &[What, Name] :
+         {std::pair {"full fill", "BM_FillGrid"},
+          std::pair {"header click (Name)", "BM_ClickNameHeader"},
+          std::pair {"Remove", "BM_RemoveKey"}, std::pair {"Undo of Remove", "BM_UndoKey"}})
+        Reporter.PrintTime(What, Name, 10'000);
     for (const TFilterCase &Case : Cases)
-        PrintRatio(Reporter, ("filter keystroke, " + Case.Name + " / fill of its rows").c_str(),
-                   ("BM_Refilter_" + Case.Name).c_str(), ("BM_FillMatching_" + Case.Name).c_str(),
-                   "<= 2");
+        Reporter.PrintTime(("key in the filter, " + Case.Name).c_str(),
+                           "BM_KeyInFilter_" + Case.Name, 10'000);
     benchmark::Shutdown();
     return 0;
 }

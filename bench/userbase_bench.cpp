@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Nurvel developers
 // The user base file against plain file I/O of the same bytes, on the largest base the list
 // holds: LoadFromFile against one read() of the file, SaveToFile against open/write/close
-// (and against open/write/fsync/close, since a save flushes the new file before renaming it).
+// (and against open/write/fsync/close, since a save flushes the new file before renaming it);
+// the reads into a buffer already touched, the cheapest way to the same bytes.
 // Also what remembering the base costs (the stamp read before every load and after every
 // save: stat, read, hash) against the load. Prints the ratios measured in this run.
 #include <cstdio>
@@ -62,8 +63,20 @@ bool LoadGivesThePlainRecords()
     return true;
 }
 
-// A plain reader needs memory for what it reads, as the loader does: a fresh buffer a read.
+// The floor of a load: the file read whole into one buffer that stays mapped and cached, the
+// kernel's copy alone. A reload reads into the memory of the base before it as well.
 void BM_PlainRead(benchmark::State &State)
+{
+    std::string Buffer(Fixture->Image.size(), '\0');
+    for (auto _ : State) {
+        ReadPlain(Fixture->BasePath, Buffer);
+        benchmark::DoNotOptimize(Buffer.data());
+    }
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Buffer.size()));
+}
+
+// The same into a new buffer every time, zero-filled: what fresh memory adds to a read.
+void BM_PlainReadNewBuffer(benchmark::State &State)
 {
     for (auto _ : State) {
         std::string Buffer(Fixture->Image.size(), '\0');
@@ -73,13 +86,24 @@ void BM_PlainRead(benchmark::State &State)
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Fixture->Image.size()));
 }
 
-// The same into one buffer that stays mapped and cached: the kernel's copy alone.
-void BM_PlainReadWarm(benchmark::State &State)
+// The same pieces the load takes, each hashed once read: the read and the stamp's hash alone.
+void BM_PlainReadAndHash(benchmark::State &State)
 {
     std::string Buffer(Fixture->Image.size(), '\0');
+    constexpr std::size_t Piece = 320 * UserRecordSize;
     for (auto _ : State) {
-        ReadPlain(Fixture->BasePath, Buffer);
-        benchmark::DoNotOptimize(Buffer.data());
+        const int Fd = open(Fixture->BasePath.c_str(), O_RDONLY | O_CLOEXEC);
+        TStreamHash Hash;
+        for (std::size_t Done = 0; Done < Buffer.size();) {
+            const ssize_t Got
+                = read(Fd, Buffer.data() + Done, std::min(Piece, Buffer.size() - Done));
+            if (Got <= 0)
+                break;
+            Hash.Update(Buffer.data() + Done, static_cast<std::size_t>(Got));
+            Done += static_cast<std::size_t>(Got);
+        }
+        close(Fd);
+        benchmark::DoNotOptimize(Hash.Final());
     }
     State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Buffer.size()));
 }
@@ -137,7 +161,8 @@ void BM_StampFile(benchmark::State &State)
 }
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainReadWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainReadNewBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainReadAndHash)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HashBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StampFile)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -165,9 +190,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     std::printf("\n%d users, %zu bytes; the loaded records are those of a plain load\n", UserCount,
                 Instance.Image.size());
-    Reporter.PrintRatio("LoadFromFile / plain read", "BM_LoadFromFile", "BM_PlainRead", 1.5);
-    Reporter.PrintRatio("LoadFromFile / plain read, warm buffer", "BM_LoadFromFile",
-                        "BM_PlainReadWarm");
+    Reporter.PrintRatio("LoadFromFile / plain read into a warm buffer", "BM_LoadFromFile",
+                        "BM_PlainRead", 1.5);
+    Reporter.PrintRatio("plain read into a new buffer / into a warm one", "BM_PlainReadNewBuffer",
+                        "BM_PlainRead");
+    Reporter.PrintRatio("plain read and hash / plain read", "BM_PlainReadAndHash", "BM_PlainRead");
+    Reporter.PrintRatio("LoadFromFile / plain read and hash", "BM_LoadFromFile",
+                        "BM_PlainReadAndHash");
     Reporter.PrintRatio("SaveToFile / plain write", "BM_SaveToFile", "BM_PlainWrite", 3);
     Reporter.PrintRatio("SaveToFile / plain write + fsync", "BM_SaveToFile", "BM_PlainWriteFsync",
                         3);

@@ -10,15 +10,12 @@
 
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
-#include "fields/valuetext.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
 #include "widgets/gridfont.h"
 
 namespace {
-
-constexpr std::string_view NoneText = "(none)";
 
 // RowOrder lives only while a fill runs, also when the fill fails.
 class TRowOrderScope
@@ -79,10 +76,10 @@ void TMainForm::ShowRows(int OldRow, bool Sorted)
     const int Count = Users.Count();
     const int OldColumn = std::clamp(Grid()->currentIndex().column(), 0, std::max(Columns - 1, 0));
 
-    TUserGridModel::TContent Content(Columns);
-    Content.Reserve(std::max(Count, 1), static_cast<std::size_t>(Count) * Columns * 12);
+    TUserGridModel::TContent Content(Users, Options.ExchangeEmptyWithNone);
+    Content.Reserve(std::max(Count, 1));
     for (const TDisplayField &Field : Fields)
-        Content.AddHeader(Field.Text, Field.Entry && Field.Entry->Kind == fkInteger);
+        Content.AddColumn(Field.Text, Field.Entry);
     // The filter's texts come with the rows while it is in use, else when it is first needed.
     const bool Filtering = !FilterNeedle_.empty();
     FilterIndex_.Clear();
@@ -96,16 +93,9 @@ void TMainForm::ShowRows(int OldRow, bool Sorted)
             FilterIndex_.AddRow(nullptr);
     }
     for (std::int16_t Index : Users.RowOrder) {
-        const TUserRecord *Record = Users.Get(Index);
         Content.AddRow(Users.HandleOf(Index));
         if (Filtering)
-            FilterIndex_.AddRow(Record);
-        for (const TDisplayField &Field : Fields) {
-            const std::string Text
-                = Field.Entry ? FieldValueText(*Record, *Field.Entry) : std::string();
-            Content.AddCell(Text.empty() && Options.ExchangeEmptyWithNone ? NoneText
-                                                                          : std::string_view(Text));
-        }
+            FilterIndex_.AddRow(Users.Get(Index));
     }
     Model_->SetContent(std::move(Content), FilteredRows());
 
@@ -148,8 +138,9 @@ void TMainForm::StringGrid1HeaderClick(int Column)
     const int Field = Entry ? Options.Catalogue().IndexOfEntry(Entry) : -1;
     if (Field < 0)
         return;
-    const TUserRecord *User = SelectedUser();
-    const std::string Kept = User ? std::string(User->Name.View()) : std::string();
+    // The selected user, found again in the new order by its handle: a look at the rows alone,
+    // where a search by name would read every user's record.
+    const TUserHandle Kept = SelectedUser() ? Model_->Handle(CurrentRow_ - 1) : TUserHandle {};
     // The same two options the Options dialog sets, descending stored as it stores it.
     const auto SortingBy = static_cast<std::int16_t>(Field + 1);
     Options.SortDirection = static_cast<std::int16_t>(
@@ -162,7 +153,14 @@ void TMainForm::StringGrid1HeaderClick(int Column)
         ShowSortIndicator(false);
         throw;
     }
-    FindUserRow(Kept, 1, false);
+    const std::vector<TUserHandle> &Rows = Model_->FillHandles();
+    const auto At = std::find(Rows.begin(), Rows.end(), Kept);
+    const int Row
+        = Kept && At != Rows.end() ? Model_->RowOfFillRow(static_cast<int>(At - Rows.begin())) : -1;
+    if (Row >= 0) {
+        SelectRow(Row + 1);
+        UpdateCaption();
+    }
 }
 
 bool TMainForm::RowsShowTheList() const

@@ -4,15 +4,9 @@
 
 #include <algorithm>
 
+#include "fields/valuetext.h"
 #include "widgets/ansiqt.h"
 #include "widgets/fieldnames.h"
-
-void TUserGridModel::TContent::Reserve(int Rows, std::size_t TextBytes)
-{
-    Handles_.reserve(static_cast<std::size_t>(Rows));
-    Ends_.reserve(static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Columns_));
-    Text_.reserve(TextBytes);
-}
 
 TUserGridModel::TUserGridModel(QObject *Parent)
     : QAbstractTableModel(Parent)
@@ -23,6 +17,8 @@ void TUserGridModel::SetContent(TContent Content, std::optional<std::vector<int>
     beginResetModel();
     Content_ = std::move(Content);
     Shown_ = std::move(Shown);
+    for (TCached &Slot : Cache_)
+        Slot.Fill = -1;
     endResetModel();
 }
 
@@ -59,24 +55,48 @@ int TUserGridModel::RowOfFillRow(int FillRow) const
     return At != Shown_->end() && *At == FillRow ? static_cast<int>(At - Shown_->begin()) : -1;
 }
 
-std::string_view TUserGridModel::Cell(int Row, int Column) const
+std::string TUserGridModel::FillCell(int Fill, int Column) const
 {
-    const int Fill = FillRow(Row);
-    if (Fill < 0 || Column < 0 || Column >= Content_.Columns_)
+    if (Fill < 0 || Fill >= Content_.Rows() || Column < 0 || Column >= Content_.Columns())
         return {};
-    const std::size_t Index = static_cast<std::size_t>(Fill) * Content_.Columns_ + Column;
-    // The empty row of an empty base has no cells at all.
-    if (Index >= Content_.Ends_.size())
+    const auto &Field = Content_.Columns_[static_cast<std::size_t>(Column)].Field;
+    const TUserRecord *Record = Content_.Users_
+        ? Content_.Users_->Find(Content_.Handles_[static_cast<std::size_t>(Fill)])
+        : nullptr;
+    // The empty row of an empty base, and a row whose user has left, have no texts at all.
+    if (!Record)
         return {};
-    const std::uint32_t Begin = Index == 0 ? 0 : Content_.Ends_[Index - 1];
-    return std::string_view(Content_.Text_).substr(Begin, Content_.Ends_[Index] - Begin);
+    std::string Text = Field ? FieldValueText(*Record, *Field) : std::string();
+    if (Text.empty() && Content_.NoneForEmpty_)
+        Text = "(none)";
+    return Text;
+}
+
+std::string TUserGridModel::Cell(int Row, int Column) const
+{
+    return FillCell(FillRow(Row), Column);
+}
+
+const QString &TUserGridModel::CachedText(int Fill, int Column) const
+{
+    // Neighbouring cells take neighbouring slots, so a screenful never evicts itself.
+    const std::size_t Key
+        = static_cast<std::size_t>(Fill) * static_cast<std::size_t>(Content_.Columns())
+        + static_cast<std::size_t>(Column);
+    TCached &Slot = Cache_[Key % CacheSlots];
+    if (Slot.Fill != Fill || Slot.Column != Column) {
+        Slot.Text = AnsiToQString(FillCell(Fill, Column));
+        Slot.Fill = Fill;
+        Slot.Column = Column;
+    }
+    return Slot.Text;
 }
 
 std::string_view TUserGridModel::Header(int Column) const
 {
-    if (Column < 0 || Column >= static_cast<int>(Content_.Headers_.size()))
+    if (Column < 0 || Column >= Content_.Columns())
         return {};
-    return Content_.Headers_[static_cast<std::size_t>(Column)];
+    return Content_.Columns_[static_cast<std::size_t>(Column)].Header;
 }
 
 int TUserGridModel::rowCount(const QModelIndex &Parent) const
@@ -89,13 +109,13 @@ int TUserGridModel::rowCount(const QModelIndex &Parent) const
 
 int TUserGridModel::columnCount(const QModelIndex &Parent) const
 {
-    return Parent.isValid() ? 0 : Content_.Columns_;
+    return Parent.isValid() ? 0 : Content_.Columns();
 }
 
 QVariant TUserGridModel::Alignment(int Column) const
 {
-    const bool Right = Column >= 0 && Column < static_cast<int>(Content_.RightAligned_.size())
-        && Content_.RightAligned_[static_cast<std::size_t>(Column)];
+    const bool Right = Column >= 0 && Column < Content_.Columns()
+        && Content_.Columns_[static_cast<std::size_t>(Column)].RightAligned;
     // As an int, which every view and delegate of Qt 6 reads.
     return static_cast<int>(Right ? Qt::AlignRight | Qt::AlignVCenter
                                   : Qt::AlignLeft | Qt::AlignVCenter);
@@ -109,12 +129,15 @@ QVariant TUserGridModel::data(const QModelIndex &Index, int Role) const
         return Alignment(Index.column());
     if (Role != Qt::DisplayRole)
         return {};
-    return AnsiToQString(Cell(Index.row(), Index.column()));
+    const int Fill = FillRow(Index.row());
+    if (Fill < 0)
+        return QString();
+    return CachedText(Fill, Index.column());
 }
 
 QVariant TUserGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    if (Orientation != Qt::Horizontal || Section < 0 || Section >= Content_.Columns_)
+    if (Orientation != Qt::Horizontal || Section < 0 || Section >= Content_.Columns())
         return {};
     if (Role == Qt::TextAlignmentRole)
         return Alignment(Section);

@@ -3,19 +3,22 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fields/catalogue.h"
 #include "userbase/users.h"
 
-// The rows of the user grid: a header text per column, then one row per user with its cell
-// texts and the handle of the user it shows. A row names its user only by handle, so a row
-// left over from an earlier fill can never reach a released record: the list simply no
-// longer finds it. Texts stay ANSI bytes and become Unicode in data() only, so the view asks
-// for no more than it draws.
+// The rows of the user grid: a header text per column, then one row per user, named by its
+// handle. A cell's text is made from the user's record when the view asks for it, so a fill
+// costs the rows alone and a paint the cells it draws. A row names its user only by handle,
+// so a row left over from an earlier fill can never reach a released record: the list simply
+// no longer finds it, and its cells are empty.
 //
 // A filter shows some rows of the fill only, in their order; the fill itself stays, so that
 // a change of the filter costs no cell text.
@@ -28,37 +31,45 @@ public:
     class TContent
     {
     public:
-        explicit TContent(int Columns = 0)
-            : Columns_(Columns)
+        // The cells show the records of Users; an empty text shows as "(none)" with
+        // NoneForEmpty.
+        TContent(const TUsers &Users, bool NoneForEmpty)
+            : Users_(&Users)
+            , NoneForEmpty_(NoneForEmpty)
         { }
+        TContent() = default;
 
-        void Reserve(int Rows, std::size_t TextBytes);
-        // Numbers read better right-aligned; the header follows its column.
-        void AddHeader(std::string_view Text, bool RightAligned = false)
+        void Reserve(int Rows) { Handles_.reserve(static_cast<std::size_t>(Rows)); }
+        // A column showing Field (none: an empty column) under Text. Numbers read better
+        // right-aligned; the header follows its column. The field is copied, so the column
+        // keeps meaning the same bytes of a record whatever becomes of the options.
+        void AddColumn(std::string_view Text, const TFieldEntry *Field)
         {
-            Headers_.emplace_back(Text);
-            RightAligned_.push_back(RightAligned);
+            TColumn Column;
+            Column.Header = Text;
+            Column.RightAligned = Field && Field->Kind == fkInteger;
+            if (Field)
+                Column.Field = *Field;
+            Columns_.push_back(std::move(Column));
         }
-        // Starts a row; an empty handle only for the empty row of an empty base.
+        // Appends a row; an empty handle only for the empty row of an empty base.
         void AddRow(TUserHandle User) { Handles_.push_back(User); }
-        // The cells of the last row, left to right.
-        void AddCell(std::string_view Text)
-        {
-            Text_.append(Text);
-            Ends_.push_back(static_cast<std::uint32_t>(Text_.size()));
-        }
 
-        int Columns() const { return Columns_; }
+        int Columns() const { return static_cast<int>(Columns_.size()); }
         int Rows() const { return static_cast<int>(Handles_.size()); }
 
     private:
         friend class TUserGridModel;
-        int Columns_;
-        std::vector<std::string> Headers_;
-        std::vector<bool> RightAligned_;
+        struct TColumn
+        {
+            std::string Header;
+            bool RightAligned = false;
+            std::optional<TFieldEntry> Field;
+        };
+        const TUsers *Users_ = nullptr;
+        bool NoneForEmpty_ = false;
+        std::vector<TColumn> Columns_;
         std::vector<TUserHandle> Handles_;
-        std::string Text_;
-        std::vector<std::uint32_t> Ends_; // the end of every cell in Text_, row by row
     };
 
     explicit TUserGridModel(QObject *Parent = nullptr);
@@ -73,7 +84,8 @@ public:
     // Row and Column are 0-based model positions; the handle is empty for the empty row and
     // outside the rows.
     TUserHandle Handle(int Row) const { return FillHandle(FillRow(Row)); }
-    std::string_view Cell(int Row, int Column) const;
+    // The text of a cell, ANSI; empty outside the cells.
+    std::string Cell(int Row, int Column) const;
     std::string_view Header(int Column) const;
 
     // The rows of the fill, shown or not: their number, the user of one, and the model row
@@ -94,7 +106,21 @@ public:
 
 private:
     QVariant Alignment(int Column) const;
+    std::string FillCell(int Fill, int Column) const;
+    // The shown text of a cell of the fill, from the cache when it was asked for lately.
+    const QString &CachedText(int Fill, int Column) const;
 
     TContent Content_;
     std::optional<std::vector<int>> Shown_;
+
+    // A few screenfuls of converted texts, each slot holding one cell of the fill; a new
+    // fill empties it. A view asks for a cell again at every paint and for every role.
+    struct TCached
+    {
+        int Fill = -1;
+        int Column = -1;
+        QString Text;
+    };
+    static constexpr std::size_t CacheSlots = 1024;
+    mutable std::array<TCached, CacheSlots> Cache_;
 };

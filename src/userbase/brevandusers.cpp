@@ -11,9 +11,10 @@
 
 namespace {
 
-// Records converted and checked at a time, so that each is still in the processor's cache
-// from its conversion when its name is hashed.
-constexpr std::size_t GroupRecords = 16;
+// Records read, hashed, converted and indexed at a time: about 200 KB, so that the piece is
+// still in the processor's cache from the kernel's copy when the hash, the conversion and the
+// name index touch it, and the whole file passes through memory once instead of four times.
+constexpr std::size_t PieceRecords = 320;
 
 } // namespace
 
@@ -37,16 +38,18 @@ TFileSeen TBrevandUsers::ReadFile(const std::string &FileName)
         // copied once, and a base takes one allocation. A file that grew since its size was
         // taken goes on in smaller blocks; a refused duplicate stays unused in its block.
         for (std::size_t Wanted = Expected;; Wanted = 256) {
-            TUserRecord *Records
-                = AdoptBlock(std::make_unique_for_overwrite<TUserRecord[]>(Wanted));
-            const std::size_t Got = File.ReadRecords(Records, UserRecordSize, Wanted);
-            for (std::size_t Start = 0; Start < Got; Start += GroupRecords) {
-                const std::size_t Group = std::min(GroupRecords, Got - Start);
+            TUserRecord *Records = NewBlock(Wanted);
+            std::size_t Got = 0;
+            for (bool More = true; More && Got < Wanted;) {
+                TUserRecord *Piece = Records + Got;
+                const std::size_t Asked = std::min(PieceRecords, Wanted - Got);
+                const std::size_t Read = File.ReadRecords(Piece, UserRecordSize, Asked);
+                More = Read == Asked; // fewer only at the end of the file
                 // The file's bytes as read, before the conversion changes them in place.
-                Hash.Update(reinterpret_cast<const char *>(Records + Start),
-                            Group * UserRecordSize);
-                OemToAnsiRecords(Records + Start, Group);
-                AddIndexed(Records + Start, Group, Index); // the first user of a name wins
+                Hash.Update(reinterpret_cast<const char *>(Piece), Read * UserRecordSize);
+                OemToAnsiRecords(Piece, Read);
+                AddIndexed(Piece, Read, Index); // the first user of a name wins
+                Got += Read;
             }
             Seen.Size += static_cast<std::int64_t>(Got * UserRecordSize);
             if (Got < Wanted)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/messages.h"
+#include "platform/safefile.h"
 #include "userbase/dates.h"
 
 namespace {
@@ -109,16 +111,18 @@ bool IsBlank(char C)
 // line break, a CR or a NUL (which a line cannot hold), blanks at either end (which the reader
 // trims) or quotes at both ends. Inside the quotes a backslash, CR, LF and NUL are written as
 // \\, \r, \n and \0. Every other text is written as it is, so ordinary files do not change.
-std::string EncodeText(std::string_view Text)
+void AppendEncoded(std::string &Out, std::string_view Text)
 {
     using namespace std::string_view_literals;
     const bool Plain = Text.empty()
         || (!IsBlank(Text.front()) && !IsBlank(Text.back())
             && !(Text.size() >= 2 && Text.front() == '"' && Text.back() == '"')
             && Text.find_first_of("\r\n\0"sv) == std::string_view::npos);
-    if (Plain)
-        return std::string(Text);
-    std::string Out = "\"";
+    if (Plain) {
+        Out.append(Text);
+        return;
+    }
+    Out += '"';
     for (const char C : Text) {
         switch (C) {
         case '\\':
@@ -138,10 +142,9 @@ std::string EncodeText(std::string_view Text)
         }
     }
     Out += '"';
-    return Out;
 }
 
-// The reverse of EncodeText; a backslash before any other character is kept as it is.
+// The reverse of AppendEncoded; a backslash before any other character is kept as it is.
 std::string DecodeText(std::string_view Value)
 {
     if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"')
@@ -185,41 +188,59 @@ std::int32_t GetInteger(const unsigned char *Field, std::size_t Width, bool Sign
     return static_cast<std::int32_t>(Bits);
 }
 
-void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const TUserRecord &Record)
+// The lines of one key of Record, each handed to Put as a name and a value; answers the number
+// of lines (more than one for a comment of several lines).
+template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut &&Put)
 {
     const auto *Field = reinterpret_cast<const unsigned char *>(&Record) + Key.Offset;
     switch (Key.Kind) {
     case TKind::Text: {
         const std::size_t Length = std::min<std::size_t>(Field[0], Key.Size);
         std::string_view Text(reinterpret_cast<const char *>(Field + 1), Length);
-        if (!HasContinuation(Key)) {
-            Ini.WriteString(Section, Key.Name, EncodeText(Text));
-            break;
-        }
+        std::string Value;
         int Line = 1;
         for (;; ++Line) {
-            const std::size_t Break = Text.find(LineBreak);
-            const std::string Name
-                = Line == 1 ? std::string(Key.Name) : ContinuationKey(Key.Name, Line);
-            Ini.WriteString(Section, Name, EncodeText(Text.substr(0, Break)));
+            const std::size_t Break
+                = HasContinuation(Key) ? Text.find(LineBreak) : std::string_view::npos;
+            Value.clear();
+            AppendEncoded(Value, Text.substr(0, Break));
+            if (Line == 1)
+                Put(Key.Name, Value);
+            else
+                Put(ContinuationKey(Key.Name, Line), Value);
             if (Break == std::string_view::npos)
                 break;
             Text.remove_prefix(Break + LineBreak.size());
         }
-        // Lines left from a longer comment saved before would be read back with this one.
-        for (++Line; Ini.ValueExists(Section, ContinuationKey(Key.Name, Line)); ++Line)
-            Ini.DeleteKey(Section, ContinuationKey(Key.Name, Line));
-        break;
+        return Line;
     }
     case TKind::Bool:
-        Ini.WriteBool(Section, Key.Name, Field[0] != 0);
-        break;
+        Put(Key.Name, Field[0] != 0 ? "1" : "0");
+        return 1;
     case TKind::Integer:
     case TKind::Today:
-    case TKind::Birth:
-        Ini.WriteInteger(Section, Key.Name, GetInteger(Field, Key.Size, Key.Signed));
-        break;
+    case TKind::Birth: {
+        char Digits[16];
+        const char *End = std::to_chars(std::begin(Digits), std::end(Digits),
+                                        GetInteger(Field, Key.Size, Key.Signed))
+                              .ptr;
+        Put(Key.Name, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
+        return 1;
     }
+    }
+    return 0;
+}
+
+void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const TUserRecord &Record)
+{
+    const int Lines = PutKey(Key, Record, [&](std::string_view Name, std::string_view Value) {
+        Ini.WriteString(Section, Name, Value);
+    });
+    // Lines left from a longer comment saved before would be read back with this one.
+    if (HasContinuation(Key))
+        for (int Line = Lines + 1; Ini.ValueExists(Section, ContinuationKey(Key.Name, Line));
+             ++Line)
+            Ini.DeleteKey(Section, ContinuationKey(Key.Name, Line));
 }
 
 // Reads one key into a zeroed record: texts cut to the capacity (the slack stays zero),
@@ -402,10 +423,45 @@ void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Docum
 
 namespace {
 
-// The save of a text user file of Users, which it leaves unchanged.
+// The text of a new file of Users: exactly what the INI document's writes give a file that
+// does not exist, made straight into one buffer (a line "key=value" each, "\n" line ends as a
+// new file has them, a blank line before every section but the first).
+std::string NewFileText(const TUsers &Users)
+{
+    std::string Text;
+    Text.reserve(static_cast<std::size_t>(Users.Count()) * 700 + 32);
+    Text.append(1, '[').append(InfoSection).append("]\n");
+    Text.append(CountKey).append(1, '=').append(std::to_string(Users.Count())).append(1, '\n');
+    const auto Put = [&](std::string_view Name, std::string_view Value) {
+        Text.append(Name).append(1, '=').append(Value).append(1, '\n');
+    };
+    TUserRecord Scratch;
+    for (std::int16_t I = 0; I < Users.Count(); ++I) {
+        std::memcpy(&Scratch, Users.Get(I), UserRecordSize);
+        AnsiToOemRecord(Scratch);
+        Text.append("\n[").append(SectionOf(I)).append("]\n");
+        for (const TKey &Key : Keys)
+            PutKey(Key, Scratch, Put);
+    }
+    return Text;
+}
+
+// The save of a text user file of Users, which it leaves unchanged. A file that is there
+// already is changed key by key, so that its other sections, keys and comments stay.
 void WriteUsers(const TUsers &Users, const std::string &FileName)
 {
-    TIniFile Ini(FindFileNoCase(FileName));
+    const std::string Path = FindFileNoCase(FileName);
+    struct stat Status;
+    if (stat(Path.c_str(), &Status) != 0 && errno == ENOENT) {
+        const std::string Text = NewFileText(Users);
+        try {
+            ReplaceFileContents(Path, Text);
+        } catch (const std::exception &) {
+            throw EIniFileError("Unable to write to " + Path); // as the INI document reports it
+        }
+        return;
+    }
+    TIniFile Ini(Path);
     // About the text of the sections to come, so that a new file's text is not copied as it
     // grows; a byte count, not a limit.
     Ini.ExpectAppend(static_cast<std::size_t>(Users.Count()) * 640);

@@ -132,14 +132,14 @@ TUserNameIndex::TPlace TUserNameIndex::Find(const TUserRecord &Record, std::uint
     TPlace Place {Hash, 0, false};
     if (Slots_.empty())
         return Place;
-    const auto Tag = static_cast<std::uint32_t>(Hash >> 32);
+    const std::uint16_t Tag = TagOf(Hash);
     const std::size_t Mask = Slots_.size() - 1;
     std::size_t I = Hash & Mask;
     for (; Slots_[I].Entry != 0; I = (I + 1) & Mask) {
         if (Slots_[I].Tag != Tag)
             continue;
         const std::string_view Name = TUsers::ComparedName(Record);
-        const std::string_view Present = TUsers::ComparedName(*Records_[Slots_[I].Entry - 1]);
+        const std::string_view Present = TUsers::ComparedName(*Records_[Slots_[I].Entry - 1u]);
         if (SameUpperCase(Present, Name, Upper_) && AnsiCompareText(Present, Name) == 0) {
             Place.Found = true;
             break;
@@ -160,21 +160,26 @@ std::size_t TUserNameIndex::FreeSlot(std::uint64_t Hash) const
 
 void TUserNameIndex::Reserve(std::size_t Count)
 {
+    Count = std::min(Count, MostEntries);
     std::size_t Size = 16;
     while (Size < 2 * Count)
         Size *= 2;
     if (Size <= Slots_.size())
         return;
     Records_.reserve(Count);
-    Hashes_.reserve(Count);
     Slots_.assign(Size, TSlot {});
-    for (std::size_t I = 0; I < Records_.size(); ++I)
-        Slots_[FreeSlot(Hashes_[I])]
-            = {static_cast<std::uint32_t>(Hashes_[I] >> 32), static_cast<std::uint32_t>(I + 1)};
+    for (std::size_t I = 0; I < Records_.size(); ++I) {
+        const std::uint64_t Hash = HashOf(*Records_[I]);
+        Slots_[FreeSlot(Hash)] = {TagOf(Hash), static_cast<std::uint16_t>(I + 1)};
+    }
 }
 
 void TUserNameIndex::Insert(const TUserRecord &Record, const TPlace &Place)
 {
+    // A list refuses a record long before; an index past its entries would name wrong ones.
+    static_assert(TUsers::StorageLimit < MostEntries);
+    if (Records_.size() >= MostEntries)
+        throw EListError(ListIndexOutOfBounds);
     std::size_t Slot = Place.Slot;
     if (2 * (Records_.size() + 1) > Slots_.size()) {
         // Doubling keeps a reader that did not know its count linear.
@@ -182,9 +187,7 @@ void TUserNameIndex::Insert(const TUserRecord &Record, const TPlace &Place)
         Slot = FreeSlot(Place.Hash);
     }
     Records_.push_back(&Record);
-    Hashes_.push_back(Place.Hash);
-    Slots_[Slot] = {static_cast<std::uint32_t>(Place.Hash >> 32),
-                    static_cast<std::uint32_t>(Records_.size())};
+    Slots_[Slot] = {TagOf(Place.Hash), static_cast<std::uint16_t>(Records_.size())};
 }
 
 TUsers::~TUsers()
@@ -345,10 +348,16 @@ void TUsers::AddIndexed(TUserRecord *Records, std::size_t Count, TUserNameIndex 
     }
 }
 
-TUserRecord *TUsers::AdoptBlock(std::unique_ptr<TUserRecord[]> Block)
+TUserRecord *TUsers::NewBlock(std::size_t Count)
 {
+    TBlock Block;
+    if (Spare_.Records && Spare_.Count >= Count)
+        Block = std::move(Spare_);
+    else
+        Block = {std::make_unique_for_overwrite<TUserRecord[]>(Count), Count};
+    Spare_ = {};
     Blocks_.push_back(std::move(Block));
-    return Blocks_.back().get();
+    return Blocks_.back().Records.get();
 }
 
 std::int16_t TUsers::Remove(TUserRecord *Record)
@@ -449,6 +458,9 @@ bool TUsers::InsertAt(std::span<const std::int16_t> Indexes, std::span<const TUs
 void TUsers::Clear()
 {
     Items_.clear();
+    for (TBlock &Block : Blocks_)
+        if (Block.Records && Block.Count > Spare_.Count)
+            Spare_ = std::move(Block);
     Blocks_.clear();
     // LastSerial_ goes on counting: a handle from before never names a later record.
     Serials_.clear();
@@ -461,8 +473,7 @@ void TUsers::AssignFrom(const TUsers &Source)
     if (Source.Items_.empty())
         return;
     // One block for all the copies.
-    TUserRecord *Copies
-        = AdoptBlock(std::make_unique_for_overwrite<TUserRecord[]>(Source.Items_.size()));
+    TUserRecord *Copies = NewBlock(Source.Items_.size());
     Items_.reserve(Source.Items_.size());
     Serials_.reserve(Source.Items_.size());
     for (const auto &Item : Source.Items_) {

@@ -53,18 +53,24 @@ public:
     void Reserve(std::size_t Count);
 
 private:
-    // Eight bytes a slot, so that the table of a full base stays in the processor's cache.
+    // Four bytes a slot, so that the table of a full base (128 KB) stays in the processor's
+    // cache beside the piece of the file being read. The index holds the records of one list,
+    // so an entry fits in 16 bits; a tag that matches by chance costs one comparison of names.
     struct TSlot
     {
-        std::uint32_t Tag = 0; // high half of the hash
-        std::uint32_t Entry = 0; // 1 + the position in Records_; 0 for a free slot
+        std::uint16_t Tag = 0; // bits 48..63 of the hash
+        std::uint16_t Entry = 0; // 1 + the position in Records_; 0 for a free slot
     };
+    static constexpr std::size_t MostEntries = 0xFFFF;
+    static std::uint16_t TagOf(std::uint64_t Hash)
+    {
+        return static_cast<std::uint16_t>(Hash >> 48);
+    }
     std::size_t FreeSlot(std::uint64_t Hash) const;
 
     const unsigned char *Upper_; // the active code pages' upper-case table
     bool AsciiUpper_ = true; // it raises a..z and leaves the rest of ASCII alone
-    std::vector<const TUserRecord *> Records_;
-    std::vector<std::uint64_t> Hashes_; // of Records_, for growing the table
+    std::vector<const TUserRecord *> Records_; // hashed again when the table grows
     std::vector<TSlot> Slots_; // open addressing; a power of two, at most half full
 };
 
@@ -173,13 +179,16 @@ protected:
     // Add for readers: the name is checked against Index, which must hold exactly the records
     // of this list, and an accepted record is entered there.
     bool AddIndexed(std::unique_ptr<TUserRecord> &Record, TUserNameIndex &Index);
-    // The same for Count records in a row of a block this list holds (AdoptBlock), in their
+    // The same for Count records in a row of a block this list holds (NewBlock), in their
     // order; a refused record just stays unused in its block.
     void AddIndexed(TUserRecord *Records, std::size_t Count, TUserNameIndex &Index);
-    // Takes over a block of records that readers fill at once: one allocation for a whole
-    // base instead of one per user. Its records are released with the block, when the list
-    // is cleared or destroyed; a removed one is out of the list at once.
-    TUserRecord *AdoptBlock(std::unique_ptr<TUserRecord[]> Block);
+    // A block of Count records (their bytes undefined) that readers fill at once: one
+    // allocation for a whole base instead of one per user. Its records are released with the
+    // block, when the list is cleared or destroyed; a removed one is out of the list at once.
+    // The largest block a Clear released is kept and handed out again to a block it holds: a
+    // reload then reads into memory already mapped and touched, instead of 10 MB that the C
+    // library maps anew or not, depending on what was freed before.
+    TUserRecord *NewBlock(std::size_t Count);
 
 private:
     // An item owns its record alone, or only points into one of Blocks_.
@@ -204,7 +213,13 @@ private:
     static inline TPreparedSort PreparedSort_ = nullptr;
 
     std::vector<TItem> Items_;
-    std::vector<std::unique_ptr<TUserRecord[]>> Blocks_;
+    struct TBlock
+    {
+        std::unique_ptr<TUserRecord[]> Records;
+        std::size_t Count = 0;
+    };
+    std::vector<TBlock> Blocks_;
+    TBlock Spare_; // released by Clear, for the next NewBlock
     // The serial of each item. The serials rise along the list (Insert keeps it so), and a
     // handle is found by a binary search.
     std::vector<std::uint32_t> Serials_;

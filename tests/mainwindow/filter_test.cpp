@@ -6,9 +6,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <functional>
 
 #include "userbase/dates.h"
 
@@ -335,6 +337,66 @@ TEST_F(FilterTest, NumbersAreRightAligned)
         EXPECT_EQ(Cell & Qt::AlignHorizontal_Mask, Expected[Column]);
         EXPECT_EQ(Head & Qt::AlignHorizontal_Mask, Expected[Column]);
     }
+}
+
+// The grid makes a cell's text when it is painted and keeps the last ones it made: after every
+// change of the rows, what is painted must be the text of the user the row now shows.
+TEST_F(FilterTest, PaintedCellsFollowEveryChangeOfTheRows)
+{
+    TMainForm &Main = StartWithSeven();
+    QWidget *Viewport = Main.Grid()->viewport();
+    QImage Painted(Viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto Cells = [&] {
+        Viewport->render(&Painted); // the view asks for the cells it draws
+        std::vector<std::string> Rows;
+        const TUserGridModel &Model = *Main.GridModel();
+        for (int Row = 0; Row < Model.rowCount(); ++Row)
+            Rows.push_back(Model.index(Row, 0).data().toString().toStdString() + "|"
+                           + Model.index(Row, 1).data().toString().toStdString());
+        return Rows;
+    };
+    const std::vector<std::string> All {"Anna Smith|Moscow", "Boris Ivanov|Kiev", "Clara|Riga",
+                                        "Dmitri|Minsk",      "Egor|Орёл",         "Fedor|Tver",
+                                        "Gleb|Pskov"};
+    ASSERT_EQ(Cells(), All);
+    const auto HeaderClick = [&] {
+        TGridHeader *Header = Main.Grid()->Header();
+        QTest::mouseClick(Header->viewport(), Qt::LeftButton, {},
+                          QPoint(Header->sectionSize(0) / 2, Header->height() / 2));
+    };
+    const struct
+    {
+        const char *Step;
+        std::function<void()> Do;
+        std::vector<std::string> Rows;
+    } Steps[] = {
+        {"filter",
+         [&] { Type(QStringLiteral("ivan")); },
+         {"Boris Ivanov|Kiev", "Clara|Riga", "Gleb|Pskov"}},
+        {"remove",
+         [&] {
+             Key(Edit(), Qt::Key_Down);
+             Main.Grid()->setFocus();
+             Script.Answers.push_back(TPrompts::TAnswer::Yes);
+             Key(Main.Grid(), Qt::Key_Delete);
+         },
+         {"Boris Ivanov|Kiev", "Gleb|Pskov"}},
+        {"undo",
+         [&] { Key(Main.Grid(), Qt::Key_Z, Qt::ControlModifier); },
+         {"Boris Ivanov|Kiev", "Clara|Riga", "Gleb|Pskov"}},
+        {"descending by a header click",
+         HeaderClick,
+         {"Gleb|Pskov", "Clara|Riga", "Boris Ivanov|Kiev"}},
+        {"nothing matches", [&] { Type(QStringLiteral("zzz")); }, {"|"}},
+        {"filter emptied", [&] { Key(Edit(), Qt::Key_Escape); }, {All.rbegin(), All.rend()}},
+    };
+    for (const auto &Step : Steps) {
+        SCOPED_TRACE(Step.Step);
+        Step.Do();
+        EXPECT_EQ(Cells(), Step.Rows);
+    }
+    EXPECT_TRUE(Script.Messages.isEmpty());
+    Main.SetModified(false);
 }
 
 TEST_F(FilterTest, TheModelPassesQtsModelTesterWhileFiltering)

@@ -383,6 +383,45 @@ TEST_F(BrevandUsersTest, TheLoadStampsTheFileAsStampFileDoes)
     EXPECT_FALSE(Users.LoadedStamp(1 << 24).Exists);
 }
 
+// A base is read, hashed, converted and checked for names piece by piece, and a reload reads
+// into the memory of the base before it: bases of many sizes one after another into one list,
+// each with names that repeat an earlier user's far back in the file (other pieces).
+TEST_F(BrevandUsersTest, BasesOfAnySizeLoadOneAfterAnotherIntoOneList)
+{
+    const struct
+    {
+        int Count;
+        int RepeatEvery; // a user at every such position takes the name of one 500 before
+    } Bases[] = {{1500, 97}, {3, 0}, {700, 41}, {2000, 0}, {321, 320}, {1, 0}};
+    int N = 0;
+    for (const auto &Base : Bases) {
+        SCOPED_TRACE(Base.Count);
+        std::string File;
+        std::string Kept;
+        for (int I = 0; I < Base.Count; ++I) {
+            const bool Repeat = Base.RepeatEvery > 0 && I >= 500 && I % Base.RepeatEvery == 0;
+            // Upper case for a repeat: the name check is without regard to case.
+            const std::string Record = RecordBytes(
+                Repeat ? "USER " + std::to_string(I - 500) : "user " + std::to_string(I), I);
+            File += Record;
+            if (!Repeat)
+                Kept += Record;
+        }
+        const std::string Path = Dir.File("size" + std::to_string(N++) + ".brv");
+        WriteFileBytes(Path, File);
+        Document.HasFileName = true;
+        Users.LoadFromFile(Path, Document);
+        ExpectLoaded(Path);
+        ASSERT_EQ(Users.Count() * static_cast<std::int64_t>(UserRecordSize),
+                  static_cast<std::int64_t>(Kept.size()));
+        const TFileStamp Loaded = Users.LoadedStamp(1 << 24);
+        ExpectSameStamp(Loaded, StampFile(Path, 1 << 24));
+        EXPECT_EQ(Loaded.Hash, HashBytes(File));
+        Users.SaveToFile(Dir.File("saved.brv"));
+        EXPECT_EQ(ReadFileBytes(Dir.File("saved.brv")), Kept);
+    }
+}
+
 // The save stamps what it wrote without reading it back: exactly what a stamp of the file gives.
 TEST_F(BrevandUsersTest, TheSaveStampsTheFileAsStampFileDoes)
 {

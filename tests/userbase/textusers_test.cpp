@@ -15,6 +15,7 @@
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "samplebase.h"
 #include "support/filesizelimit.h"
 #include "support/tempdir.h"
 #include "userbase/brevandusers.h"
@@ -578,6 +579,52 @@ TEST_F(TextUsersTest, WriteFailuresNameTheFile)
         EXPECT_EQ(E.what(), "Unable to write to " + Inside);
     }
     EXPECT_TRUE(Messages.empty());
+}
+
+// A file that is not there yet is written in one piece; one that is there is changed key by
+// key through the INI document. An empty file reads as a missing one, so both ways must give
+// it the same bytes: a generated base with texts of every kind, and an empty base.
+TEST_F(TextUsersTest, ANewFileHasTheBytesOfTheKeyByKeyWrite)
+{
+    using namespace std::string_literals;
+    TTextUsers Generated;
+    for (auto &User : MakeSampleUsers(600, 23))
+        Generated.Add(User);
+    const std::string Comments[]
+        = {"first\r\nsecond", "\r\n\r\nthird\r\n", " blank ", "\"quoted\"", "a\0b\\c\r"s};
+    for (int I = 0; I < 40; ++I) {
+        TUserRecord R = MakeIvan(I % 2 == 0);
+        R.Name.Assign("Tricky " + std::to_string(I) + (I % 3 == 0 ? " " : ""));
+        R.Comment.Assign(Comments[I % std::size(Comments)]);
+        R.Emulation = static_cast<std::int8_t>(-I);
+        R.Guest = static_cast<std::uint8_t>(I % 2);
+        AddTo(Generated, R);
+    }
+    const TTextUsers Empty;
+    const TUsers *Bases[] = {&Generated, &Empty};
+    for (const TUsers *Base : Bases) {
+        SCOPED_TRACE(Base->Count());
+        const std::string New = Dir.File("new.bbs");
+        const std::string Existing = Dir.File("existing.bbs");
+        std::filesystem::remove(New);
+        WriteFileBytes(Existing, "");
+        SaveUsersAsText(*Base, New);
+        SaveUsersAsText(*Base, Existing);
+        const std::string Text = ReadFileBytes(New);
+        EXPECT_EQ(Text, ReadFileBytes(Existing));
+        EXPECT_EQ(Text.rfind("[Info]\nUsersCount=" + std::to_string(Base->Count()) + "\n", 0), 0u);
+    }
+
+    // A new file that cannot be written whole is not left behind.
+    const std::string Limited = Dir.File("limited.bbs");
+    try {
+        const TFileSizeLimit Limit(1000);
+        SaveUsersAsText(Generated, Limited);
+        ADD_FAILURE() << "no EIniFileError";
+    } catch (const EIniFileError &E) {
+        EXPECT_EQ(E.what(), "Unable to write to " + Limited);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Limited));
 }
 
 TEST_F(TextUsersTest, MainWindowOperations)
