@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-l10n-tools locales
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth xdotool xclip x11-utils fonts-dejavu-core imagemagick
   qt6-svg-dev librsvg2-bin scdoc desktop-file-utils appstream
   dpkg-dev file lintian
