@@ -83,7 +83,8 @@ std::string IcuShortDateFormat(std::string_view LocaleName)
     const int32_t Length = udat_toPattern(Format, false, Pattern.data(),
                                           static_cast<int32_t>(Pattern.size()), &Status);
     // ICU answers an unknown language with its default locale's data.
-    std::array<char, 16> Wanted {}, Found {};
+    std::array<char, 16> Wanted {};
+    std::array<char, 16> Found {};
     uloc_getLanguage(Name.c_str(), Wanted.data(), static_cast<int32_t>(Wanted.size()), &Status);
     uloc_getLanguage(udat_getLocaleByType(Format, ULOC_VALID_LOCALE, &Status), Found.data(),
                      static_cast<int32_t>(Found.size()), &Status);
