@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-l10n-tools locales
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth xdotool xclip x11-utils fonts-dejavu-core imagemagick
   qt6-svg-dev librsvg2-bin scdoc desktop-file-utils appstream
   dpkg-dev file lintian
@@ -27,7 +27,28 @@ package_lock=/tmp/nurvel-package.lock
 
 install_packages() {
   [ -e "$package_lock" ] || : >"$package_lock"
-  (flock 9 && install_missing_packages) 9<"$package_lock"
+  (flock 9 && install_missing_packages && generate_locales) 9<"$package_lock"
+}
+
+# The locales the tests run under besides C.UTF-8, which the C library always has.
+locales=(ru_RU.UTF-8)
+
+# Debian's way, so that a later dpkg-reconfigure of the locales package keeps them: each one
+# named in /etc/locale.gen, then locale-gen, only when one is missing.
+generate_locales() {
+  local missing=() l
+  for l in "${locales[@]}"; do
+    locale -a 2>/dev/null | grep -qx "${l%.UTF-8}.utf8" || missing+=("$l")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  for l in "${missing[@]}"; do
+    if grep -Eq "^# *$l UTF-8\$" /etc/locale.gen; then
+      as_root sed -i -E "s/^# *($l UTF-8)\$/\1/" /etc/locale.gen
+    elif ! grep -qx "$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  as_root locale-gen
 }
 
 install_missing_packages() {
@@ -59,6 +80,8 @@ package_checks() {
   deb=$(echo "$build"/nurvel_*.deb)
   echo "package: $deb"
   lintian --fail-on error "$deb"
+  # With the network, as a software centre checks what the metainfo names.
+  appstreamcli validate "$build/data/org.nurvel.Nurvel.metainfo.xml"
   if [ "$(id -u)" -eq 0 ]; then
     # Other checkouts on the machine may install theirs at the same time.
     flock "$package_lock" bash "$here/tests/install/deb.sh" "$deb" "$build/tools/makesample"
@@ -107,10 +130,16 @@ case "${1:-}" in
     configure_and_build -DNURVEL_WERROR=ON
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
     package_checks
-    # The core alone, as a machine without Qt builds it: libraries, command line, benchmarks.
-    cmake -S "$here" -B "$build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # The core alone, as a machine without Qt builds it (libraries, command line, benchmarks),
+    # with CMake's default generator, which Debian's packaging helpers use.
+    cmake -S "$here" -B "$build-core" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DNURVEL_WERROR=ON -DNURVEL_BUILD_GUI=OFF > /dev/null
-    cmake --build "$build-nogui" --parallel
+    cmake --build "$build-core" --parallel "$jobs"
+    # The whole tree with that generator too: its configure and the files made for the package.
+    cmake -S "$here" -B "$build-make" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      > /dev/null
+    cmake --build "$build-make" --parallel "$jobs" --target debian_changelog nurvel_icon_pngs \
+      manpage_nurvel manpage_nurvel-users
     # The clang tree: the same sources, GUI included, under AddressSanitizer and
     # UndefinedBehaviorSanitizer, with the fuzz targets; the whole test suite runs once more.
     CXX=clang++ cmake -S "$here" -B "$build-clang" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -751,6 +751,10 @@
         <translation>Файл Brevand (users.brv)</translation>
     </message>
     <message>
+        <source>User bases (*.brv)</source>
+        <translation>Базы пользователей (*.brv)</translation>
+    </message>
+    <message>
         <source>Any file (*)</source>
         <translation>Любой файл (*)</translation>
     </message>

@@ -30,6 +30,14 @@ TPrompts::TFileRequest BaseFileRequest(QString Title, QString Directory)
             QStringLiteral("brv")};
 }
 
+// Open also lists every *.brv beside users.brv, as the package registers the extension for bases.
+TPrompts::TFileRequest OpenFileRequest(QString Directory)
+{
+    TPrompts::TFileRequest Request = BaseFileRequest(QString(), std::move(Directory));
+    Request.Filters.insert(1, TMainForm::tr("User bases (*.brv)"));
+    return Request;
+}
+
 std::string ToFileName(const QString &Path)
 {
     return Path.toUtf8().toStdString();
@@ -84,7 +92,7 @@ void TMainForm::New1Click()
 void TMainForm::Open1Click()
 {
     const std::optional<QString> Chosen
-        = Prompts().OpenFile(this, BaseFileRequest(QString(), FileDialogDirectory()));
+        = Prompts().OpenFile(this, OpenFileRequest(FileDialogDirectory()));
     if (!Chosen)
         return;
     OpenRecentFile(ToFileName(*Chosen));

@@ -2,11 +2,15 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "platform/dateformat.h"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
 #include <clocale>
 #include <langinfo.h>
+
+#include <unicode/udat.h>
+#include <unicode/uloc.h>
 
 namespace {
 
@@ -64,7 +68,75 @@ bool IsCLocale(std::string_view Name)
     return Name.empty() || Name == "C" || Name == "POSIX" || Name.starts_with("C.");
 }
 
+// The short date format ICU's data gives the language (and country) of a locale name such as
+// "ru_RU.UTF-8", in the token style; empty when ICU does not know the language or its pattern
+// needs more than day, month and year numbers and ASCII between them.
+std::string IcuShortDateFormat(std::string_view LocaleName)
+{
+    const std::string Name(LocaleName.substr(0, LocaleName.find_first_of(".@")));
+    UErrorCode Status = U_ZERO_ERROR;
+    UDateFormat *Format
+        = udat_open(UDAT_NONE, UDAT_SHORT, Name.c_str(), nullptr, 0, nullptr, 0, &Status);
+    if (U_FAILURE(Status))
+        return {};
+    std::array<UChar, 64> Pattern {};
+    const int32_t Length = udat_toPattern(Format, false, Pattern.data(),
+                                          static_cast<int32_t>(Pattern.size()), &Status);
+    // ICU answers an unknown language with its default locale's data.
+    std::array<char, 16> Wanted {};
+    std::array<char, 16> Found {};
+    uloc_getLanguage(Name.c_str(), Wanted.data(), static_cast<int32_t>(Wanted.size()), &Status);
+    uloc_getLanguage(udat_getLocaleByType(Format, ULOC_VALID_LOCALE, &Status), Found.data(),
+                     static_cast<int32_t>(Found.size()), &Status);
+    udat_close(Format);
+    if (U_FAILURE(Status) || Length >= static_cast<int32_t>(Pattern.size())
+        || std::string_view(Wanted.data()) != std::string_view(Found.data()))
+        return {};
+    return ShortDateFormatFromIcuPattern(
+        std::u16string_view(Pattern.data(), static_cast<std::size_t>(Length)));
+}
+
 } // namespace
+
+std::string ShortDateFormatFromIcuPattern(std::u16string_view Pattern)
+{
+    const auto IsLetter
+        = [](char16_t C) { return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); };
+    std::string Out;
+    bool Quoted = false;
+    for (std::size_t I = 0; I < Pattern.size();) {
+        const char16_t C = Pattern[I];
+        if (C == u'\'') {
+            // '' is a quote, inside quoted text or out of it; a lone one opens or closes it.
+            if (I + 1 < Pattern.size() && Pattern[I + 1] == u'\'') {
+                Out += '\'';
+                I += 2;
+            } else {
+                Quoted = !Quoted;
+                ++I;
+            }
+            continue;
+        }
+        // Letters outside ASCII, and quoted letters, which would read as fields here.
+        if (C < u' ' || C > u'~' || (Quoted && IsLetter(C)))
+            return {};
+        std::size_t Letters = 1;
+        while (!Quoted && I + Letters < Pattern.size() && Pattern[I + Letters] == C)
+            ++Letters;
+        if (Quoted || !IsLetter(C))
+            Out.append(Letters, static_cast<char>(C));
+        else if (C == u'd')
+            Out += Letters == 1 ? "d" : "dd";
+        else if ((C == u'M' || C == u'L') && Letters <= 2)
+            Out += Letters == 1 ? "m" : "mm";
+        else if (C == u'y')
+            Out += Letters == 2 ? "yy" : "yyyy";
+        else
+            return {}; // a month's name, an era, a weekday, ...
+        I += Letters;
+    }
+    return Out;
+}
 
 const std::string &ShortDateFormat()
 {
@@ -141,8 +213,12 @@ std::string SystemShortDateFormat()
     if (!Name || IsCLocale(Name))
         return DefaultFormat;
     const locale_t Locale = newlocale(LC_TIME_MASK, "", nullptr);
-    if (!Locale)
-        return DefaultFormat;
+    if (!Locale) {
+        // A locale the C library lacks (not generated): its name still says the language, as
+        // it does for the program's texts, code pages and collation.
+        std::string Format = IcuShortDateFormat(Name);
+        return Format.empty() ? DefaultFormat : Format;
+    }
     const char *Format = nl_langinfo_l(D_FMT, Locale);
     std::string Result = Format && *Format ? ShortDateFormatFromStrftime(Format) : DefaultFormat;
     freelocale(Locale);

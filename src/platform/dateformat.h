@@ -22,8 +22,13 @@ const std::string &ShortDateFormat();
 void SetShortDateFormat(std::string Format);
 
 // The format of the process's LC_TIME locale, converted to the token style; "m/d/yy" for the
-// C and POSIX locales or when none is set.
+// C and POSIX locales or when none is set. For a locale the C library lacks, the short date
+// format of ICU's data for its language, else "m/d/yy" too.
 std::string SystemShortDateFormat();
+// The conversion of an ICU date pattern ("dd.MM.y"): d, dd; M or L m, MM or LL mm; yy yy, any
+// other run of y yyyy; quoted text and other ASCII as they are. Empty for anything else (a
+// month's name, an era, a letter outside ASCII).
+std::string ShortDateFormatFromIcuPattern(std::u16string_view Pattern);
 // The conversion behind it, from an strftime date format (nl_langinfo's D_FMT): %d dd, %e d,
 // %m mm, %y yy, %Y yyyy, %D mm/dd/yy, %F yyyy-mm-dd; "%-d" and "%-m" drop the zero; every other
 // character stands for itself.

@@ -21,7 +21,7 @@ x_name=startfile
 unset QT_QPA_PLATFORM
 cd "$work/bases"
 x_start "$work/nurvel.log" ../nurvel given.brv
-x_window '^User list \[1/17\]' >/dev/null
+x_window 'User list [1/17]' >/dev/null
 x_quit Escape
 SESSION
 timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$(dirname "$0")/../support/xprogram.sh"

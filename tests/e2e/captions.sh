@@ -18,36 +18,23 @@ work=$1
 source "$2"
 start_copy
 
-# The shown window, found by the start PATTERN of its caption, whose whole caption as a window
-# manager shows it (_NET_WM_NAME) is TEXT.
-window() { # PATTERN TEXT
+# The shown window whose whole caption, as a window manager shows it, is TEXT; Esc closes it.
+dialog() { # TEXT
   local w
-  await "[ -n \"\$(xdotool search --onlyvisible --name '^$1' 2>/dev/null)\" ]" || return 1
-  for w in $(xdotool search --onlyvisible --name "^$1"); do
-    [ "$(xdotool getwindowname "$w")" = "$2" ] && { echo "$w"; return 0; }
-  done
-  return 1
-}
-shown_names() { for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-  echo -n "'$(xdotool getwindowname "$w")' "; done; }
-
-# The caption TEXT of the window found by PATTERN, which Esc then closes.
-dialog() { # PATTERN TEXT
-  local w
-  w=$(window "$1" "$2") || fail "no window captioned '$2'; shown: $(shown_names)"
+  w=$(await_captioned --exact "$1") || fail "no window captioned '$1'; shown: $(shown_captions)"
   focus "$w"
   xdotool key Escape
-  await "! xdotool search --onlyvisible --name '^$1' >/dev/null" || fail "Esc did not close '$2'"
+  await "[ -z \"\$(captioned --exact '$1')\" ]" || fail "Esc did not close '$1'"
 }
 
-main=$(window 'User list \[1/3\]' 'User list [1/3]') \
-  || fail "no window captioned 'User list [1/3]'; shown: $(shown_names)"
+main=$(await_captioned --exact 'User list [1/3]') \
+  || fail "no window captioned 'User list [1/3]'; shown: $(shown_captions)"
 focus "$main"
 xdotool key alt+i
-dialog 'Information for' "Information for $work/users.brv"
+dialog "Information for $work/users.brv"
 focus "$main"
 menu_item h a || fail "the Help menu did not open"
-dialog 'About' 'About Nurvel'
+dialog 'About Nurvel'
 
 focus "$main"
 xdotool key Escape

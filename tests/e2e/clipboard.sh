@@ -30,9 +30,9 @@ for copy in a b; do
   pids+=($!)
 done
 
-a=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/30\]' | head -n 1) \
+a=$(await_captioned 'User list [1/30]') \
   || fail "the first copy's window did not appear"
-b=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/40\]' | head -n 1) \
+b=$(await_captioned 'User list [1/40]') \
   || fail "the second copy's window did not appear"
 
 # The third user of the first copy (no sort: the third record of its file) goes to the

@@ -37,8 +37,8 @@ paste_and_save() { # WINDOW COUNT: the second copy pastes at its end and saves
 # Without a clipboard manager.
 a_pid=$(start a a1); pids+=("$a_pid")
 b_pid=$(start b b); pids+=("$b_pid")
-a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not appear"
-b=$(window_of '^User list \[1/40\]') || fail "the second copy's window did not appear"
+a=$(window_of 'User list [1/30]') || fail "the first copy's window did not appear"
+b=$(window_of 'User list [1/40]') || fail "the second copy's window did not appear"
 cut_user "$a" 3 30
 focus "$a"
 xdotool key alt+x
@@ -68,7 +68,7 @@ pids+=($!)
 await "grep -qx ready '$work/manager.log'" || fail "the clipboard manager did not start"
 rm -f "$work/a/nurvel.ini" # so that it starts on row 1 again
 a_pid=$(start a a2); pids+=("$a_pid")
-a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not come back"
+a=$(window_of 'User list [1/30]') || fail "the first copy's window did not come back"
 cut_user "$a" 4 30
 focus "$a"
 xdotool key F2

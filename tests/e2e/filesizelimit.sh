@@ -26,7 +26,7 @@ source "$2"
 # 64 KiB: less than the 120 users' 74,880 bytes, more than the options file.
 start_copy bash -c 'ulimit -f 64 && exec ./nurvel'
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
+main=$(await_captioned 'User list [1/120]') \
   || fail "the main window did not appear"
 xclip -selection clipboard -t "Nurvel Clipboard format" -i "$work/record.bin"
 focus "$main"
@@ -34,13 +34,13 @@ xdotool key shift+Insert
 await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [121/121]'* ]]" \
   || fail "the pasted user did not arrive"
 xdotool key F2
-box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nurvel$' | head -n 1) \
+box=$(await_captioned --exact Nurvel) \
   || fail "no message box after the failed save (is the program still running?)"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 # The message box's text is not readable through X; its caption and the program's life are.
 focus "$box"
 xdotool key Return
-await "! xdotool search --onlyvisible --name '^Nurvel$' >/dev/null" \
+await '[ -z "$(captioned --exact Nurvel)" ]' \
   || fail "the message box did not close"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the message"
 SESSION

@@ -43,7 +43,7 @@ await_caption() { # PATTERN
     || fail "the caption is '$(caption)', not $1"
 }
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/150\]' | head -n 1) \
+main=$(await_captioned 'User list [1/150]') \
   || fail "the main window did not appear"
 focus "$main"
 
@@ -53,9 +53,8 @@ await_caption "'User list [1/1]'"
 
 # Users > Remove user, answered Yes; the filter then shows nobody.
 menu_item u r || fail "the Users menu did not open"
-await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]' \
+box=$(await_captioned Nurvel) \
   || fail "Remove asked no question"
-box=$(xdotool search --onlyvisible --name '^Nurvel' | head -n 1)
 focus "$box"
 xdotool key y
 await_caption "'User list [0/0]'"

@@ -24,11 +24,11 @@ in_session
 base=$work/a/users.brv
 
 a_pid=$(start a a); pids+=("$a_pid")
-a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not appear"
+a=$(window_of 'User list [1/30]') || fail "the first copy's window did not appear"
 b_pid=$(start b b); pids+=("$b_pid")
-await "[ \$(xdotool search --onlyvisible --name '^User list' | wc -l) = 2 ]" \
+await "[ \$(captioned 'User list' | wc -l) = 2 ]" \
   || fail "the second copy's window did not appear"
-b=$(xdotool search --onlyvisible --name '^User list' | grep -vx "$a" | head -n 1)
+b=$(captioned 'User list' | grep -vx "$a" | head -n 1)
 
 # The first removes a user and saves; the second, unchanged, reads the base again.
 remove_user Delete "$a" 2 30

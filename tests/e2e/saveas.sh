@@ -20,14 +20,15 @@ source "$2"
 start_copy
 
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^User list \[1/120\]' | head -n 1) \
+main=$(await_captioned 'User list [1/120]') \
   || fail "the main window did not appear"
 focus "$main"
 
 # File menu, then "Save &As...".
 menu_item f a || fail "the File menu did not open"
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save .*users\.brv As' | head -n 1) \
+dialog=$(await_captioned "Save ") \
   || fail "the save dialog did not appear"
+[[ $(caption_of "$dialog") == *'/users.brv As' ]] || fail "the save dialog is '$(caption_of "$dialog")'"
 focus "$dialog"
 # No extension typed: the dialog adds ".brv".
 xdotool type --delay 30 copy

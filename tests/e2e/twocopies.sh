@@ -26,27 +26,27 @@ fail() {
   exit 1
 }
 source "$(dirname "${BASH_SOURCE[0]}")/xwait.sh"
-caption() { xdotool getwindowname "$1" 2>/dev/null || true; }
+caption() { caption_of "$1"; }
 
 # The program's message boxes are titled "Nurvel"; its main windows "User list [...]".
-box() { xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | head -n 1; }
-await_box() { await '[ -n "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
-await_no_box() { await '[ -z "$(xdotool search --onlyvisible --name "^Nurvel" 2>/dev/null)" ]'; }
+box() { captioned Nurvel | head -n 1; }
+await_box() { await '[ -n "$(captioned Nurvel)" ]'; }
+await_no_box() { await '[ -z "$(captioned Nurvel)" ]'; }
 answer() { # KEY: the button's underlined letter, in the box on top; waits until it has closed
   local win
   win=$(box)
   [ -n "$win" ] || fail "no message box to answer with $1"
   focus "$win"
   xdotool key "$1"
-  await "! xdotool search --onlyvisible --name '^Nurvel' 2>/dev/null | grep -qx '$win'" \
+  await "! captioned Nurvel | grep -qx '$win'" \
     || fail "the box answered with $1 did not close"
 }
 start() { # COPY LOG: starts the copy, prints its pid
   (cd "$work/$1" && exec ./nurvel) >"$work/$2.log" 2>&1 &
   echo $!
 }
-window_of() { # CAPTION-PATTERN
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+window_of() { # CAPTION-START
+  await_captioned "$1"
 }
 # KEY WINDOW ROW COUNT: selects the row with the arrow keys, then removes its user with KEY
 # (Del, or Shift+Del to cut it), answering Yes.

@@ -3,6 +3,8 @@
 # each with a timeout, instead of fixed pauses. Qt reads the X events in order, so a key sent
 # after the focus or a menu has arrived at the server reaches what the key is meant for.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xcaption.sh"
+
 # Runs COMMAND (a string, evaluated here) every 0.1 s until it succeeds; fails after 20 s.
 await() {
   local deadline=$((SECONDS + 20))

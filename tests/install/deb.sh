@@ -49,7 +49,7 @@ unset QT_QPA_PLATFORM XDG_CONFIG_HOME
 export HOME=$work/home
 cd /
 x_start "$work/nurvel.log" "$@"
-x_window '^User list \[1/50\]' >/dev/null
+x_window 'User list [1/50]' >/dev/null
 x_quit Escape
 SESSION
 # shellcheck disable=SC2086 # the entry's command line, split as the desktop splits it

@@ -58,5 +58,11 @@ release=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainfo.x
 [ "$release" = "<release version=\"$version\"" ] || fail "the metainfo's newest release is not $version"
 gzip -dc "$usr/share/doc/nurvel/changelog.gz" | head -n 1 | grep -q "^nurvel ($version) " \
   || fail "the package's changelog does not start with $version"
+# The newest release is dated as the changelog's newest entry.
+date=$(gzip -dc "$usr/share/doc/nurvel/changelog.gz" | sed -n 's/^ -- .*>  \(.*\)$/\1/p' | head -n 1)
+released=$(grep -o '<release version="[^"]*" date="[^"]*"' "$usr/share/metainfo/$id.metainfo.xml" |
+  head -n 1 | sed 's/.* date="\(.*\)"/\1/')
+[ -n "$date" ] && [ "$(date -u -d "$date" +%F)" = "$released" ] \
+  || fail "the metainfo's newest release is dated $released, the changelog's entry '$date'"
 
 [ "$failures" -eq 0 ]

@@ -88,7 +88,9 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenFile)
     const TPrompts::TFileRequest &Request = Script.OpenRequests[0];
     EXPECT_EQ(Request.Title, QString());
     EXPECT_EQ(Request.Directory, Q(Dir.Path()));
-    EXPECT_EQ(Request.Filters, Filters);
+    // Open lists every *.brv too; users.brv stays the first choice, as in Save As.
+    EXPECT_EQ(Request.Filters,
+              (QStringList {Filters[0], QStringLiteral("User bases (*.brv)"), Filters[1]}));
     EXPECT_EQ(Request.DefaultSuffix, QStringLiteral("brv"));
 
     // The row number stays, limited to the rows of the next base.

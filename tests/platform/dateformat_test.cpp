@@ -45,6 +45,31 @@ TEST(DateFormat, FromStrftime)
         EXPECT_EQ(ShortDateFormatFromStrftime(Case.Strftime), Case.Tokens) << Case.Strftime;
 }
 
+TEST(DateFormat, FromIcuPattern)
+{
+    const struct
+    {
+        std::u16string_view Pattern;
+        const char *Tokens;
+    } Cases[] = {
+        {u"dd.MM.y", "dd.mm.yyyy"},
+        {u"M/d/yy", "m/d/yy"},
+        {u"y/MM/dd", "yyyy/mm/dd"},
+        {u"d-LL-yyyy", "d-mm-yyyy"},
+        {u"d. M. yyy", "d. m. yyyy"},
+        {u"dd''MM '-' yy", "dd'mm - yy"},
+        // Nothing the tokens cannot spell: names, eras, quoted letters, other scripts.
+        {u"MMM d, y", ""},
+        {u"G y-MM-dd", ""},
+        {u"d.MM.yy 'г'.", ""},
+        {u"'on' d/M/y", ""},
+        {u"y年M月d日", ""},
+        {u"", ""},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(ShortDateFormatFromIcuPattern(Case.Pattern), Case.Tokens) << Case.Tokens;
+}
+
 TEST(DateFormat, SystemFormatOfTheCLocale)
 {
     const char *Names[] = {"LC_ALL", "LC_TIME", "LANG"};
@@ -58,9 +83,19 @@ TEST(DateFormat, SystemFormatOfTheCLocale)
         unsetenv("LANG");
         EXPECT_EQ(SystemShortDateFormat(), "m/d/yy") << Locale;
     }
-    // A locale the machine lacks falls back to the default as well.
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-    EXPECT_EQ(SystemShortDateFormat(), "m/d/yy");
+    // A locale the machine lacks (no country is XX) takes the format of ICU's data for its
+    // language, and the default for a language ICU does not know.
+    const struct
+    {
+        const char *Locale, *Format;
+    } Missing[] = {{"ru_XX.UTF-8", "dd.mm.yyyy"},
+                   {"de_XX.UTF-8", "dd.mm.yy"},
+                   {"en_XX", "m/d/yy"},
+                   {"xx_NOWHERE.UTF-8", "m/d/yy"}};
+    for (const auto &Case : Missing) {
+        setenv("LC_ALL", Case.Locale, 1);
+        EXPECT_EQ(SystemShortDateFormat(), Case.Format) << Case.Locale;
+    }
     for (int I = 0; I < 3; ++I) {
         if (Saved[I])
             setenv(Names[I], Saved[I]->c_str(), 1);

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive a program on an X server (inside xvfb-run).
 #   x_start LOG COMMAND...  starts COMMAND in the background, output to LOG; killed on exit
-#   x_window PATTERN        prints the first visible window whose name matches, else fails
+#   x_window TEXT           prints the first visible window whose caption starts with TEXT,
+#                           waiting up to 20 s, else fails
 #   x_quit KEY              focuses the last window found, sends KEY, and waits for the
 #                           program to end with status 0
 x_fail() {
@@ -18,9 +19,10 @@ x_start() {
   trap 'kill "$x_pid" 2>/dev/null || true' EXIT
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/xcaption.sh"
+
 x_window() {
-  x_last=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) \
-    || x_fail "no window named like /$1/"
+  x_last=$(await_captioned "$1") || x_fail "no window captioned '$1...'; shown: $(shown_captions)"
   echo "$x_last"
 }
 
