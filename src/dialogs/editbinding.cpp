@@ -342,7 +342,7 @@ void StoreValue(const TBinding &Row, const TValue &Value, TUserRecord &User)
     case C::Value:
         WriteNumber(User, *Number, std::get<std::int32_t>(Value));
         break;
-    case C::Minutes: // wraps as the old 32-bit product did
+    case C::Minutes: // wraps as the old 32-bit product did; an untouched time is not stored
         WriteNumber(User, *Number,
                     static_cast<std::int32_t>(
                         static_cast<std::uint32_t>(std::get<std::int32_t>(Value)) * 60u));
@@ -444,6 +444,22 @@ void ConnectChange(const QWidget &Box, const char *Name, Signal Changed,
     QObject::connect(&Widget, Changed, &Widget, [Change] { Change(); });
 }
 
+// The value a control showed right after the load, kept on the control itself so that a store
+// can tell an untouched control from an edited one.
+constexpr const char *ShownProperty = "nurvelShownValue";
+
+void RememberShown(const QWidget &Box, const TEditControlRow &Row)
+{
+    auto &Spin = Control<QSpinBox>(Box, Row.Name);
+    Spin.setProperty(ShownProperty, Spin.value());
+}
+
+bool IsShownValue(const QWidget &Box, const TEditControlRow &Row, const TValue &Value)
+{
+    const QVariant Shown = Control<QSpinBox>(Box, Row.Name).property(ShownProperty);
+    return Shown.isValid() && std::get<std::int32_t>(Value) == Shown.toInt();
+}
+
 } // namespace
 
 QString CollapseSpaces(const QString &Text)
@@ -500,14 +516,21 @@ void LoadEditBox(QWidget &Box, const TUserRecord &User)
         if (Row.Conversion == C::StoredDate && std::get<TDateTime>(Value) == 0)
             Quiet.emplace(&Control<TDateEdit>(Box, Row.Control.Name));
         Put(Box, Row.Control, Value);
+        if (Row.Conversion == C::Minutes)
+            RememberShown(Box, Row.Control);
     }
 }
 
 void StoreEditBox(const QWidget &Box, TUserRecord &User)
 {
     for (const TBinding &Row : Bindings) {
-        if (!IsLoadOnly(Row.Conversion))
-            StoreValue(Row, Take(Box, Row.Control), User);
+        if (IsLoadOnly(Row.Conversion))
+            continue;
+        const TValue Value = Take(Box, Row.Control);
+        // A time shown in whole minutes and left alone keeps its seconds.
+        if (Row.Conversion == C::Minutes && IsShownValue(Box, Row.Control, Value))
+            continue;
+        StoreValue(Row, Value, User);
     }
 }
 
