@@ -32,7 +32,7 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "samplebase.h"
-#include "widgets/ansiqt.h"
+#include "gui/ansiqt.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include "dialogs/largeeditbox.h"
 #include "dialogs/smalleditbox.h"
 #include "fields/valuetext.h"
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "platform/ansitext.h"
 #include "userbase/dates.h"
-#include "widgets/ansiqt.h"
 #include "widgets/dateedit.h"
-#include "widgets/guard.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/infodialog1.h"
 
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include "ui_infodialog1.h"
 
@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "gui/guard.h"
 #include "userbase/usertotals.h"
-#include "widgets/guard.h"
 
 TInfoDialog1::TInfoDialog1(QWidget *Parent)
     : QDialog(Parent,

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/smalleditbox.h"
 
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include "ui_smalleditbox.h"
 
@@ -10,9 +10,9 @@
 
 #include "dialogs/editbinding.h"
 #include "fields/valuetext.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 #include "userbase/dates.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
 
 TSmallEditBox::TSmallEditBox(QWidget *Parent)
     : QDialog(Parent,

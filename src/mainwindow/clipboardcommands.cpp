@@ -8,9 +8,9 @@
 #include <QScopeGuard>
 #include <cstring>
 
+#include "gui/prompts.h"
 #include "mainwindow/clipboardmanager.h"
 #include "mainwindow/nurvelclipboard.h"
-#include "widgets/prompts.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "fields/options.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 #include "mainwindow/basewatch.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/textusers.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
 
 namespace {
 

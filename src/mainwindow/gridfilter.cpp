@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
 
 namespace {
 

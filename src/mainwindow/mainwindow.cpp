@@ -16,6 +16,10 @@
 #include "dialogs/forms.h"
 #include "dialogs/infodialog1.h"
 #include "fields/options.h"
+#include "gui/guard.h"
+#include "gui/programicon.h"
+#include "gui/prompts.h"
+#include "gui/translations.h"
 #include "mainwindow/finddialog1.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/toolbaricons.h"
@@ -23,10 +27,6 @@
 #include "mainwindow/usergridmodel.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"
-#include "widgets/guard.h"
-#include "widgets/programicon.h"
-#include "widgets/prompts.h"
-#include "widgets/translations.h"
 
 TMainForm *MainForm = nullptr;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/recentfiles.h"
+#include "fields/recentfiles.h"
 #include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"

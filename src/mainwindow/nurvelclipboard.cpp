@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "widgets/guard.h"
+#include "gui/guard.h"
 
 TNurvelClipboard *PrivateClipboard = nullptr;
 

@@ -7,9 +7,9 @@
 
 #include <QUndoStack>
 
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "mainwindow/userchange.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
 
 void TMainForm::RecordChange(TChange Kind, std::int16_t Index,
                              const std::optional<TUserRecord> &Before,

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "widgets/ansiqt.h"
+#include "gui/ansiqt.h"
 
 void TUserGridModel::TContent::Reserve(int Rows, std::size_t TextBytes)
 {

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "widgets/translations.h"
+#include "gui/translations.h"
 
 namespace {
 
