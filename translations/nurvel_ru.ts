@@ -83,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>TEditBox</name>
+    <message>
+        <source>User name should be filled</source>
+        <translation>Нужно указать имя пользователя</translation>
+    </message>
+</context>
+<context>
     <name>TFindDialog1</name>
     <message>
         <source>Find</source>
@@ -356,10 +363,6 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>User name should be filled</source>
-        <translation>Нужно указать имя пользователя</translation>
     </message>
 </context>
 <context>
@@ -1009,10 +1012,6 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>User name should be filled</source>
-        <translation>Нужно указать имя пользователя</translation>
     </message>
 </context>
 </TS>
