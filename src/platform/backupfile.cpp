@@ -22,16 +22,20 @@ void WriteBackupCopy(const std::string &Path, const std::string &BackupPath)
     struct stat Info;
     if (stat(Path.c_str(), &Info) != 0)
         throw EInOutError(std::strerror(errno));
-    // An older backup takes the base's bits first, since the replacement keeps them: the
-    // copy of a private base is never readable by others, not even for a moment. It stays
-    // writable until it is replaced.
+    // An older backup takes the base's bits first, narrowed at once, and stays writable until
+    // it is replaced (a replacement refuses a file without write bits).
     if (chmod(BackupPath.c_str(), (Info.st_mode & 07777) | S_IWUSR) != 0 && errno != ENOENT)
         throw EInOutError(std::strerror(errno));
-    ReplaceFileContents(BackupPath, Bytes);
-    if (chmod(BackupPath.c_str(), Info.st_mode & 07777) != 0)
-        throw EInOutError(std::strerror(errno));
-    // Root keeps the base's owner on its copy; anyone else cannot give a file away, and the
-    // copy then stays theirs.
-    if (chown(BackupPath.c_str(), Info.st_uid, Info.st_gid) != 0 && geteuid() == 0)
-        throw EInOutError(std::strerror(errno));
+    // The copy gets the base's bits and owner before its rename: a new backup is never readable
+    // by more than the base, not even for a moment. Only root can give it away; anyone else's
+    // copy stays theirs, with the base's group where they belong to it.
+    TReplaceOptions Options;
+    Options.Mode = Info.st_mode & 07777;
+    if (geteuid() == 0) {
+        Options.Owner = Info.st_uid;
+        Options.Group = Info.st_gid;
+    } else {
+        Options.Group = Info.st_gid;
+    }
+    ReplaceFileContents(BackupPath, Bytes, Options);
 }

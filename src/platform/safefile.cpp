@@ -164,6 +164,12 @@ TSafeFileCalls &SafeFileCalls()
 
 void ReplaceFileContents(const std::string &Path, std::string_view Data)
 {
+    ReplaceFileContents(Path, Data, TReplaceOptions {});
+}
+
+bool ReplaceFileContents(const std::string &Path, std::string_view Data,
+                         const TReplaceOptions &Options)
+{
     const std::string Target = ResolveLinks(Path);
     const std::string Dir = DirectoryOf(Target);
 
@@ -198,11 +204,20 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
         WriteAll(Fd, Data);
         // The owner and group of the old file, where the system allows it (root: always; others
         // only their own groups); then its mode, which a change of owner may have cut.
-        if (Exists && Calls.Fchown(Fd, Old.st_uid, Old.st_gid) != 0) {
+        const bool GiveOwner = Exists || Options.Owner || Options.Group;
+        const uid_t Owner = Options.Owner ? static_cast<uid_t>(*Options.Owner)
+            : Exists                      ? Old.st_uid
+                                          : static_cast<uid_t>(-1);
+        const gid_t Group = Options.Group ? static_cast<gid_t>(*Options.Group)
+            : Exists                      ? Old.st_gid
+                                          : static_cast<gid_t>(-1);
+        if (Options.Mode)
+            Mode = static_cast<mode_t>(*Options.Mode & 07777);
+        if (GiveOwner && Calls.Fchown(Fd, Owner, Group) != 0) {
             // Not allowed to give the file away (not root): keep at least the group, when we
             // belong to it, and go on.
             const bool NotAllowed = errno == EPERM
-                && (Calls.Fchown(Fd, static_cast<uid_t>(-1), Old.st_gid) == 0 || errno == EPERM);
+                && (Calls.Fchown(Fd, static_cast<uid_t>(-1), Group) == 0 || errno == EPERM);
             if (!NotAllowed)
                 ThrowErrno(errno);
         }
@@ -214,12 +229,31 @@ void ReplaceFileContents(const std::string &Path, std::string_view Data)
         throw;
     }
     // A failing close can be the first report of a failed write (NFS, quotas).
-    if (Calls.Close(Fd) != 0 || Calls.Rename(TempName.c_str(), Target.c_str()) != 0) {
+    if (Calls.Close(Fd) != 0) {
+        const int Error = errno;
+        unlink(TempName.c_str());
+        ThrowErrno(Error);
+    }
+    if (Options.BeforeRename) {
+        bool GoOn = false;
+        try {
+            GoOn = Options.BeforeRename();
+        } catch (...) {
+            unlink(TempName.c_str());
+            throw;
+        }
+        if (!GoOn) {
+            unlink(TempName.c_str());
+            return false;
+        }
+    }
+    if (Calls.Rename(TempName.c_str(), Target.c_str()) != 0) {
         const int Error = errno;
         unlink(TempName.c_str());
         ThrowErrno(Error);
     }
     SyncDirectory(Dir);
+    return true;
 }
 
 std::string ReadWholeFile(const std::string &Path)

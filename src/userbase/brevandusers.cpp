@@ -17,21 +17,16 @@ constexpr std::size_t GroupRecords = 16;
 
 } // namespace
 
-void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
+TFileSeen TBrevandUsers::ReadFile(const std::string &FileName)
 {
     Clear();
-    LoadedStat_ = {};
-    LoadedSize_ = 0;
-    if (!Document.HasFileName)
-        return;
     try {
-        // The whole name: a Linux path cut to 255 characters would name another file.
-        Document.CurrentFileName = FileName;
         TRecordFile File(FileName);
         // A size no user base can have is refused before a byte is read: an 8 GB file would
         // otherwise be read to its end.
         if (File.Size() % UserRecordSize != 0 || File.Size() / UserRecordSize > MostUsers)
             throw EInOutError("Not a user base");
+        TFileSeen Seen;
         const TFileStamp Stat = File.StatStamp();
         TStreamHash Hash;
         const auto FileRecords = static_cast<std::size_t>(File.Size()) / UserRecordSize;
@@ -53,28 +48,39 @@ void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Do
                 OemToAnsiRecords(Records + Start, Group);
                 AddIndexed(Records + Start, Group, Index); // the first user of a name wins
             }
-            LoadedSize_ += static_cast<std::int64_t>(Got * UserRecordSize);
+            Seen.Size += static_cast<std::int64_t>(Got * UserRecordSize);
             if (Got < Wanted)
                 break;
         }
-        LoadedHash_ = Hash.Final();
-        LoadedStat_ = Stat;
+        Seen.Hash = Hash.Final();
+        Seen.Stat = Stat;
+        return Seen;
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void TBrevandUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
+{
+    Clear();
+    Loaded_ = {};
+    if (!Document.HasFileName)
+        return;
+    try {
+        // The whole name: a Linux path cut to 255 characters would name another file.
+        Document.CurrentFileName = FileName;
+        Loaded_ = ReadFile(FileName);
     } catch (...) {
         // Missing or unreadable file, a short tail, the storage limit, memory: all alike.
         ShowMessage("Error while opening the file " + Document.CurrentFileName);
         Document.HasFileName = false;
         Document.CurrentFileName = TDocumentState::NoName;
         Clear();
-        LoadedStat_ = {};
     }
 }
 
-TFileStamp TBrevandUsers::LoadedStamp(std::int64_t HashLimit) const
-{
-    return StampRead(LoadedStat_, LoadedSize_, LoadedHash_, HashLimit);
-}
-
-void TBrevandUsers::SaveToFile(const std::string &FileName)
+std::string TBrevandUsers::FileImage() const
 {
     std::string Image(static_cast<std::size_t>(Count()) * UserRecordSize, '\0');
     // Each record is copied into the image and converted there; the list is not changed.
@@ -84,14 +90,15 @@ void TBrevandUsers::SaveToFile(const std::string &FileName)
         std::memcpy(Copy, Get(I), UserRecordSize);
         AnsiToOemRecord(*Copy);
     }
-    SavedStat_ = {};
-    ReplaceFileContents(FileName, Image);
-    SavedStat_ = StampFile(FileName, -1); // the stat alone
-    SavedSize_ = static_cast<std::int64_t>(Image.size());
-    SavedHash_ = HashBytes(Image);
+    return Image;
 }
 
-TFileStamp TBrevandUsers::SavedStamp(std::int64_t HashLimit) const
+void TBrevandUsers::SaveToFile(const std::string &FileName)
 {
-    return StampRead(SavedStat_, SavedSize_, SavedHash_, HashLimit);
+    const std::string Image = FileImage();
+    Saved_ = {};
+    ReplaceFileContents(FileName, Image);
+    Saved_.Stat = StampFile(FileName, -1); // the stat alone
+    Saved_.Size = static_cast<std::int64_t>(Image.size());
+    Saved_.Hash = HashBytes(Image);
 }

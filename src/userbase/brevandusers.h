@@ -2,8 +2,25 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <string>
+
 #include "platform/filestamp.h"
 #include "userbase/users.h"
+
+// What one read or write of a user base file saw: the file's stat with the size and hash of
+// the bytes read or written, so that its stamp needs no second read.
+struct TFileSeen
+{
+    TFileStamp Stat; // Exists false when nothing was read or written
+    std::int64_t Size = 0;
+    std::uint64_t Hash = 0;
+
+    // Exactly what StampFile(Path, HashLimit) gives for the file while no one else writes it.
+    TFileStamp Stamp(std::int64_t HashLimit) const
+    {
+        return StampRead(Stat, Size, Hash, HashLimit);
+    }
+};
 
 // The user list read from and written to the user base file: a headerless sequence of
 // 624-byte records, six text fields of each in the OEM code page.
@@ -11,26 +28,25 @@ class TBrevandUsers final : public TUsers
 {
 public:
     bool IsTextFormat() const override { return false; }
+    // Replaces the content with the users of FileName, the first of each name; what the read
+    // saw. EInOutError or EListError when it is no user base, the list then empty.
+    TFileSeen ReadFile(const std::string &FileName);
+    // The file's bytes for the list: each record with its six fields converted to OEM.
+    std::string FileImage() const;
+
     // With Document.HasFileName false only empties the list. Any failure shows
     // "Error while opening the file <name>" and leaves an empty list named "<No Name>".
     void LoadFromFile(const std::string &FileName, TDocumentState &Document) override;
-    // The stamp of the file as the last LoadFromFile read it, exactly what
-    // StampFile(FileName, HashLimit) gives for it: the load reads the file once for both.
-    // Exists is false after a load that failed or had no file name.
-    TFileStamp LoadedStamp(std::int64_t HashLimit) const;
     // Writes through a new file renamed over the old one; EInOutError with the system's
     // message on failure, the old file then untouched.
     void SaveToFile(const std::string &FileName) override;
-    // The stamp of the file as the last SaveToFile that succeeded wrote it: its stat after the
-    // replace with the hash of the bytes written, exactly what StampFile(FileName, HashLimit)
-    // gives while no other program writes it, without reading the file back.
-    TFileStamp SavedStamp(std::int64_t HashLimit) const;
+
+    // The stamps of the last LoadFromFile and the last SaveToFile that succeeded (Exists false
+    // otherwise), kept for the window until it reads and writes through TUserBaseDocument.
+    TFileStamp LoadedStamp(std::int64_t HashLimit) const { return Loaded_.Stamp(HashLimit); }
+    TFileStamp SavedStamp(std::int64_t HashLimit) const { return Saved_.Stamp(HashLimit); }
 
 private:
-    TFileStamp LoadedStat_;
-    std::int64_t LoadedSize_ = 0;
-    std::uint64_t LoadedHash_ = 0;
-    TFileStamp SavedStat_;
-    std::int64_t SavedSize_ = 0;
-    std::uint64_t SavedHash_ = 0;
+    TFileSeen Loaded_;
+    TFileSeen Saved_;
 };
