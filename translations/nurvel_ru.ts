@@ -715,6 +715,74 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <source>The user could not be put on the clipboard</source>
         <translation>Не удалось поместить пользователя в буфер обмена</translation>
     </message>
+    <message>
+        <source>changed 1 user</source>
+        <translation>изменила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>changed %n users</source>
+        <translation>
+            <numerusform>изменила %n пользователя</numerusform>
+            <numerusform>изменила %n пользователей</numerusform>
+            <numerusform>изменила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added 1 user</source>
+        <translation>добавила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n users</source>
+        <translation>
+            <numerusform>добавила %n пользователя</numerusform>
+            <numerusform>добавила %n пользователей</numerusform>
+            <numerusform>добавила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n</source>
+        <translation>
+            <numerusform>добавила %n</numerusform>
+            <numerusform>добавила %n</numerusform>
+            <numerusform>добавила %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>removed 1 user</source>
+        <translation>удалила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>removed %n users</source>
+        <translation>
+            <numerusform>удалила %n пользователя</numerusform>
+            <numerusform>удалила %n пользователей</numerusform>
+            <numerusform>удалила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>removed %n</source>
+        <translation>
+            <numerusform>удалила %n</numerusform>
+            <numerusform>удалила %n</numerusform>
+            <numerusform>удалила %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed no user</source>
+        <translation>не изменила ни одного пользователя</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>The other program %1.</source>
+        <translation>Другая программа %1.</translation>
+    </message>
+    <message>
+        <source>Read again. %1</source>
+        <translation>Файл прочитан заново. %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>

@@ -4,10 +4,12 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <filesystem>
 #include <system_error>
 
+#include "document/userdiff.h"
 #include "fields/options.h"
 #include "gui/guard.h"
 #include "gui/prompts.h"
@@ -36,6 +38,31 @@ QString ChangedByAnotherProgram(const std::string &FileName)
 {
     return TMainForm::tr("The file %1 was changed by another program since it was opened.")
         .arg(QString::fromUtf8(FileName));
+}
+
+// "changed 4 users and added 1": the counts that are not zero, for a sentence about a side.
+// The English source has no plural forms of its own, so one user is a text of its own.
+QString CountsText(int Changed, int Added, int Removed)
+{
+    QStringList Parts;
+    if (Changed > 0)
+        Parts << (Changed == 1 ? TMainForm::tr("changed 1 user")
+                               : TMainForm::tr("changed %n users", nullptr, Changed));
+    if (Added > 0 && Parts.isEmpty())
+        Parts << (Added == 1 ? TMainForm::tr("added 1 user")
+                             : TMainForm::tr("added %n users", nullptr, Added));
+    else if (Added > 0)
+        Parts << TMainForm::tr("added %n", nullptr, Added);
+    if (Removed > 0 && Parts.isEmpty())
+        Parts << (Removed == 1 ? TMainForm::tr("removed 1 user")
+                               : TMainForm::tr("removed %n users", nullptr, Removed));
+    else if (Removed > 0)
+        Parts << TMainForm::tr("removed %n", nullptr, Removed);
+    if (Parts.isEmpty())
+        return TMainForm::tr("changed no user");
+    const QString Last = Parts.takeLast();
+    return Parts.isEmpty() ? Last
+                           : TMainForm::tr("%1 and %2").arg(Parts.join(QStringLiteral(", ")), Last);
 }
 
 bool FileExists(const std::string &FileName)
@@ -151,7 +178,7 @@ TBaseWatch &TMainForm::BaseWatch()
     if (!BaseWatch_) {
         BaseWatch_ = new TBaseWatch(this);
         connect(BaseWatch_, &TBaseWatch::ChangedOutside, this,
-                Guarded([this] { BaseChangedOutside(); }));
+                Guarded([this](bool NewBurst) { BaseChangedOutside(NewBurst); }));
     }
     return *BaseWatch_;
 }
@@ -217,16 +244,67 @@ bool TMainForm::WriteUserBase()
     return true;
 }
 
-void TMainForm::BaseChangedOutside()
+QString TMainForm::OtherProgramChanged(const TUsers &Before, const TUsers &After)
+{
+    int Changed = 0;
+    int Added = 0;
+    int Removed = 0;
+    for (const TUserChange &Change : DiffUsers(Before, After, LinkByName(Before, After))) {
+        switch (Change.Kind) {
+        case TUserChangeKind::Changed:
+            ++Changed;
+            break;
+        case TUserChangeKind::Added:
+            ++Added;
+            break;
+        case TUserChangeKind::Removed:
+            ++Removed;
+            break;
+        }
+    }
+    return tr("The other program %1.").arg(CountsText(Changed, Added, Removed));
+}
+
+void TMainForm::ShowNote(const QString &Text)
+{
+    // The bar is there only while it tells something: the window keeps its designed layout.
+    if (!Note_) {
+        Note_ = new QStatusBar(this);
+        Note_->setObjectName(QStringLiteral("NoteBar"));
+        setStatusBar(Note_);
+        connect(Note_, &QStatusBar::messageChanged, Note_,
+                [this](const QString &Shown) { Note_->setVisible(!Shown.isEmpty()); });
+    }
+    Note_->show();
+    Note_->showMessage(Text, NoteMs);
+}
+
+void TMainForm::ReloadChangedBase()
+{
+    TBrevandUsers Before;
+    Before.AssignFrom(Users);
+    OpenUserBase(Document.CurrentFileName);
+    ShowNote(tr("Read again. %1").arg(OtherProgramChanged(Before, Users)));
+}
+
+void TMainForm::BaseChangedOutside(bool NewBurst)
 {
     // A window that is closed, or not shown yet, asks nothing; its next Save still does.
     if (!Document.HasFileName || !isVisible())
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
     if (!Document.Modified) {
-        if (Prompts().Ask(this, tr("%1\n\nReload it?").arg(Changed), false)
-            == TPrompts::TAnswer::Yes)
-            OpenUserBase(Document.CurrentFileName);
+        if (!Options.AutoReload) {
+            // One question for a burst of writes: its answer holds until the file is quiet.
+            if (NewBurst || !BurstAnswer_) {
+                BurstAnswer_ = Prompts().Ask(this, tr("%1\n\nReload it?").arg(Changed), false)
+                    == TPrompts::TAnswer::Yes;
+            }
+            if (*BurstAnswer_)
+                OpenUserBase(Document.CurrentFileName);
+            return;
+        }
+        ReloadChangedBase();
         return;
     }
     if (OutsideChangeTold_)

@@ -22,6 +22,7 @@ class QAction;
 class QDialog;
 class QKeyEvent;
 class QMenu;
+class QStatusBar;
 class QToolButton;
 class TBaseWatch;
 class QUndoStack;
@@ -206,7 +207,15 @@ private:
     // The save proper: asks when another program changed the file since Nurvel read or wrote
     // it, backs it up before the first save of an opening. False when a question stopped it.
     bool WriteUserBase();
-    void BaseChangedOutside();
+    // The watch saw another program's change. NewBurst: after a quiet time (basewatch.h).
+    void BaseChangedOutside(bool NewBurst);
+    // Reads the unchanged base again and tells in the note what the other program changed.
+    void ReloadChangedBase();
+    // "The other program changed 4 users and added 1."
+    static QString OtherProgramChanged(const TUsers &Before, const TUsers &After);
+    // A line at the foot of the window for a while.
+    void ShowNote(const QString &Text);
+    static constexpr int NoteMs = 15000;
     TBaseWatch &BaseWatch();
     // False when the user chooses to stay rather than lose a cut user at quitting.
     bool MayLoseCutUser();
@@ -237,6 +246,8 @@ private:
     TBaseWatch *BaseWatch_ = nullptr;
     bool BackedUp_ = false; // the first save of this opening is done: the base is Nurvel's
     bool OutsideChangeTold_ = false;
+    std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
+    QStatusBar *Note_ = nullptr;
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };
 

@@ -14,7 +14,9 @@ source "$here/twocopies.sh"
 two_copies "$program"
 "$makesample" --count 30 --seed 31 --output "$work/a/users.brv" >/dev/null
 cp "$work/a/users.brv" "$work/before.brv"
-printf '[startup]\nUsersFileName=%s\n' "$work/a/users.brv" >"$work/b/nurvel.ini"
+# Both copies ask before reading the base again.
+printf '[startup]\nAutoReload=0\n' >"$work/a/nurvel.ini"
+printf '[startup]\nUsersFileName=%s\nAutoReload=0\n' "$work/a/users.brv" >"$work/b/nurvel.ini"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
