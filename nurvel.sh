@@ -71,7 +71,7 @@ package_checks() {
 # each runs for a few seconds on every test run, about 40 in all. A failure shows libFuzzer's
 # whole report.
 fuzz_briefly() {
-  local targets=(inifile userbase textusers clipboard) target log
+  local targets=(inifile userbase textusers merge clipboard) target log
   for target in "${targets[@]}"; do
     log="$build-clang/$target-fuzz.log"
     if (cd "$build-clang" && QT_QPA_PLATFORM=offscreen \

@@ -25,6 +25,8 @@ const TCommandDef Commands[] = {
     {"export-text", {"BASE", "TEXTFILE"}, {}, {}, RunExportText},
     {"import-text", {"BASE", "TEXTFILE"}, {}, {"force"}, RunImportText},
     {"check", {"BASE"}, {}, {}, RunCheck},
+    {"diff", {"OLD", "NEW"}, {"format"}, {}, RunDiff},
+    {"merge", {"BASE", "MINE", "THEIRS"}, {"output", "prefer"}, {}, RunMerge},
 };
 
 bool Contains(std::initializer_list<const char *> Names, std::string_view Name)

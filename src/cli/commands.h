@@ -13,3 +13,5 @@ int RunInfo(const TCommandLine &Line, std::string &Out);
 int RunExportText(const TCommandLine &Line, std::string &Out);
 int RunImportText(const TCommandLine &Line, std::string &Out);
 int RunCheck(const TCommandLine &Line, std::string &Out);
+int RunDiff(const TCommandLine &Line, std::string &Out);
+int RunMerge(const TCommandLine &Line, std::string &Out);

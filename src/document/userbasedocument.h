@@ -38,12 +38,24 @@ enum class TSaveStatus : std::uint8_t {
     Cancelled // BackupFailed said no; nothing was written
 };
 
+// What became of the users in memory when a merge was taken in: the handle each one has now.
+struct TMergeTaken
+{
+    // Old handle serial -> new handle; a user the merge removed maps to no handle.
+    std::unordered_map<std::uint32_t, TUserHandle> Handles;
+    TUserHandle NewHandle(TUserHandle Old) const;
+    // Then After: the handles after both.
+    void Then(const TMergeTaken &After);
+};
+
 struct TSaveResult
 {
     TSaveStatus Status = TSaveStatus::Saved;
-    // The merges the save made by itself, and what they took in from the other program.
+    // The merges the save made by itself, and what they took in from the other program; with
+    // Merges above 0 the users in memory have new handles, which Taken maps.
     int Merges = 0;
     TMergeCounts Counts;
+    TMergeTaken Taken;
 };
 
 // A merge of the document with its file as it is now, ready for the caller's choices.
@@ -58,14 +70,6 @@ private:
     friend class TUserBaseDocument;
     std::unique_ptr<TBrevandUsers> Theirs_;
     TFileStamp Stamp_;
-};
-
-// What became of the users in memory when a merge was taken in: the handle each one has now.
-struct TMergeTaken
-{
-    // Old handle serial -> new handle; a user the merge removed maps to no handle.
-    std::unordered_map<std::uint32_t, TUserHandle> Handles;
-    TUserHandle NewHandle(TUserHandle Old) const;
 };
 
 // The user base being edited: the user list, the file it belongs to, the stamp of that file as
@@ -133,13 +137,13 @@ public:
     std::unique_ptr<TFileMerge> MergeWithFile() const;
     // Takes a merge in: memory becomes its records (open conflicts keep memory's side), the
     // base its NextBase, the stamp the file's as it was read for it. Users kept from memory
-    // keep their records but get new handles, which the answer maps.
+    // get new handles, which the answer maps. Merge is used up: it referred to the old lists.
     TMergeTaken TakeMerge(TFileMerge &Merge);
 
 private:
-    void SetBase(std::vector<TUserRecord> Records, const TUserLinks &Links);
     void BaseFromMemory();
-    bool WriteOnce(const TSaveOptions &Options, const TFileStamp &Expected, bool &Changed);
+    // The stamp and base once Image is the file.
+    void Written(const std::string &Image);
 
     std::int64_t HashLimit_;
     std::unique_ptr<TBrevandUsers> Users_;

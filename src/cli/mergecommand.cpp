@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Nurvel developers
+// merge: a three-way merge of bases, per user and field; usable as git's merge driver.
+#include "cli/commanderror.h"
+#include "cli/commands.h"
+#include "cli/loadforcompare.h"
+#include "cli/programsetup.h"
+#include "document/merge.h"
+#include "document/recordfields.h"
+#include "platform/codepages.h"
+
+namespace {
+
+std::string Quoted(std::string_view AnsiText)
+{
+    return "\"" + AnsiToUtf8(AnsiText) + "\"";
+}
+
+std::string Describe(const TMergeConflict &Conflict)
+{
+    const std::string User = Quoted(Conflict.Name);
+    switch (Conflict.Kind) {
+    case TConflictKind::Field: {
+        const TRecordField &Field = RecordFields()[static_cast<std::size_t>(Conflict.Field)];
+        auto Value
+            = [&](const std::string &Bytes) { return Quoted(FieldValueString(Bytes, Field)); };
+        return User + " " + FieldTitle(Field) + ": BASE " + Value(Conflict.Base) + ", MINE "
+            + Value(Conflict.Mine) + ", THEIRS " + Value(Conflict.Theirs);
+    }
+    case TConflictKind::AddedBoth:
+        return User + ": added in MINE and in THEIRS with other values";
+    case TConflictKind::RemovedHere:
+        return User + ": removed in MINE, changed in THEIRS";
+    case TConflictKind::RemovedThere:
+        return User + ": changed in MINE, removed in THEIRS";
+    case TConflictKind::SameName:
+        return User + ": a user of MINE and one of THEIRS would have this name";
+    case TConflictKind::TooMany:
+        break;
+    }
+    return "more than " + std::to_string(TUsers::MostUsers) + " users";
+}
+
+std::string Plural(int N, const char *Word)
+{
+    return std::to_string(N) + " " + Word + (N == 1 ? "" : "s");
+}
+
+} // namespace
+
+int RunMerge(const TCommandLine &Line, std::string &Out)
+{
+    const auto Output = Line.Value("output");
+    if (!Output || Output->empty())
+        throw EUsageError("merge needs --output OUT");
+    const std::string Prefer = Line.Value("prefer").value_or("");
+    if (!Prefer.empty() && Prefer != "mine" && Prefer != "theirs")
+        throw EUsageError("--prefer: mine or theirs, not '" + Prefer + "'");
+    // An unreadable base is no conflict: status 2.
+    const auto Base = LoadUserBaseOr2(Line.Operands[0]);
+    const auto Mine = LoadUserBaseOr2(Line.Operands[1]);
+    const auto Theirs = LoadUserBaseOr2(Line.Operands[2]);
+    TMergeResult Result = MergeBases(*Base, *Mine, *Theirs);
+    if (Result.HasConflicts()) {
+        if (Prefer.empty()) {
+            std::string Listed = Plural(static_cast<int>(Result.Conflicts.size()), "conflict")
+                + "; nothing written (--prefer mine|theirs decides them all):";
+            for (const TMergeConflict &Conflict : Result.Conflicts)
+                Listed += "\n  " + Describe(Conflict);
+            throw ECommandError(Listed, 1);
+        }
+        Result.ChooseAll(Prefer == "mine" ? TMergeSide::Mine : TMergeSide::Theirs);
+    }
+    TBrevandUsers Merged;
+    for (const TMergedRecord &Record : Result.Records()) {
+        auto Copy = std::make_unique<TUserRecord>(Record.Record);
+        if (!Merged.Add(Copy))
+            throw ECommandError("the merge gave two users the name " + Quoted(Copy->Name.View()));
+    }
+    try {
+        Merged.SaveToFile(*Output); // a new file renamed over the old one
+    } catch (const std::exception &Error) {
+        throw ECommandError("cannot write " + *Output + ": " + Error.what());
+    }
+    const TMergeCounts &Counts = Result.Counts;
+    Out = "Merged: " + Plural(Counts.ChangedHere + Counts.AddedHere + Counts.RemovedHere, "user")
+        + " changed in MINE, "
+        + std::to_string(Counts.ChangedThere + Counts.AddedThere + Counts.RemovedThere)
+        + " in THEIRS";
+    if (Result.HasConflicts())
+        Out += ", " + Plural(static_cast<int>(Result.Conflicts.size()), "conflict")
+            + " decided for " + Prefer;
+    Out += ".\n";
+    return 0;
+}
