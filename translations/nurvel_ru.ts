@@ -33,6 +33,89 @@
     </message>
 </context>
 <context>
+    <name>TConflictsDialog</name>
+    <message>
+        <source>Merge conflicts</source>
+        <translation>Конфликты объединения</translation>
+    </message>
+    <message>
+        <source>These fields were changed both here and by the other program. Choose which value to keep.</source>
+        <translation>Эти поля изменены и здесь, и другой программой. Выберите, какое значение оставить.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Моё</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>В файле</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>All &amp;mine</source>
+        <translation>Все &amp;мои</translation>
+    </message>
+    <message>
+        <source>All &amp;theirs</source>
+        <translation>Все из &amp;файла</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>(the user)</source>
+        <translation>(пользователь)</translation>
+    </message>
+    <message>
+        <source>added on both sides</source>
+        <translation>добавлен с обеих сторон</translation>
+    </message>
+    <message>
+        <source>removed here, changed in the file</source>
+        <translation>удалён здесь, изменён в файле</translation>
+    </message>
+    <message>
+        <source>removed in the file, changed here</source>
+        <translation>удалён в файле, изменён здесь</translation>
+    </message>
+    <message>
+        <source>one name for two users</source>
+        <translation>одно имя у двух пользователей</translation>
+    </message>
+    <message>
+        <source>too many users</source>
+        <translation>слишком много пользователей</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Из файла</translation>
+    </message>
+</context>
+<context>
     <name>TCoreMessage</name>
     <message>
         <source>Error while opening the file %1</source>
@@ -776,12 +859,36 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <translation>%1 и %2</translation>
     </message>
     <message>
-        <source>The other program %1.</source>
-        <translation>Другая программа %1.</translation>
+        <source>&amp;Merge</source>
+        <translation>&amp;Объединить</translation>
     </message>
     <message>
-        <source>Read again. %1</source>
-        <translation>Файл прочитан заново. %1</translation>
+        <source>The other program %1</source>
+        <translation>Другая программа %1</translation>
+    </message>
+    <message>
+        <source>Read again. %1.</source>
+        <translation>Файл прочитан заново. %1.</translation>
+    </message>
+    <message>
+        <source>1 user</source>
+        <translation>1 пользователь</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n users</source>
+        <translation>
+            <numerusform>%n пользователь</numerusform>
+            <numerusform>%n пользователя</numerusform>
+            <numerusform>%n пользователей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; you changed %2.</source>
+        <translation>%1; здесь изменено: %2.</translation>
+    </message>
+    <message>
+        <source>Merged: %1 changed here, %2 changed by the other program. The undo history was cleared.</source>
+        <translation>Объединено: здесь изменено — %1, другой программой — %2. История отмены очищена.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "gui/guard.h"
 #include "gui/prompts.h"
 #include "mainwindow/basewatch.h"
+#include "mainwindow/windowmerge.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/textusers.h"
@@ -194,6 +195,7 @@ void TMainForm::LoadUserBase(const std::string &FileName)
         BaseWatch().Remember(Name, Users.LoadedStamp(TBaseWatch::HashLimit));
     else
         BaseWatch().Forget();
+    RememberMergeBase();
 }
 
 bool TMainForm::WriteUserBase()
@@ -202,15 +204,26 @@ bool TMainForm::WriteUserBase()
     const bool OverBase = BaseWatch().IsBase(FileName);
     const TFileStamp Before = StampFile(FileName, TBaseWatch::HashLimit);
     bool Outside = false;
+    QString MergedNote;
     if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
-        enum { Reload, SaveAnyway, Cancel };
-        const int Answer
-            = Prompts().Choose(this, ChangedByAnotherProgram(FileName),
-                               {tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Cancel);
+        enum { Merge, Reload, SaveAnyway, Cancel };
+        std::unique_ptr<TWindowMerge> Merged;
+        QString Question = ChangedByAnotherProgram(FileName);
+        // A file that is no user base any more cannot be merged; the other answers stay.
+        if (RunGuarded([&] { Merged = MergeWithFile(FileName); }))
+            Question += QStringLiteral("\n\n") + MergeCountsText(Merged->Result.Counts);
+        const int Answer = Prompts().Choose(
+            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")},
+            Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);
-        if (Answer != SaveAnyway)
+        if (Answer == Merge) {
+            if (!Merged || !TakeMerge(*Merged, true))
+                return false;
+            MergedNote = MergedText(Merged->Result.Counts);
+        } else if (Answer != SaveAnyway) {
             return false;
+        }
         Outside = true;
     }
     // What another program wrote is kept as the backup as well as the base as opened.
@@ -241,7 +254,15 @@ bool TMainForm::WriteUserBase()
     BackedUp_ = true;
     OutsideChangeTold_ = false;
     BaseWatch().Remember(FileName, Users.SavedStamp(TBaseWatch::HashLimit));
+    RememberMergeBase();
+    if (!MergedNote.isEmpty())
+        ShowNote(MergedNote);
     return true;
+}
+
+QString TMainForm::OtherProgramText(int Changed, int Added, int Removed)
+{
+    return tr("The other program %1").arg(CountsText(Changed, Added, Removed));
 }
 
 QString TMainForm::OtherProgramChanged(const TUsers &Before, const TUsers &After)
@@ -262,7 +283,7 @@ QString TMainForm::OtherProgramChanged(const TUsers &Before, const TUsers &After
             break;
         }
     }
-    return tr("The other program %1.").arg(CountsText(Changed, Added, Removed));
+    return OtherProgramText(Changed, Added, Removed);
 }
 
 void TMainForm::ShowNote(const QString &Text)
@@ -284,7 +305,7 @@ void TMainForm::ReloadChangedBase()
     TBrevandUsers Before;
     Before.AssignFrom(Users);
     OpenUserBase(Document.CurrentFileName);
-    ShowNote(tr("Read again. %1").arg(OtherProgramChanged(Before, Users)));
+    ShowNote(tr("Read again. %1.").arg(OtherProgramChanged(Before, Users)));
 }
 
 void TMainForm::BaseChangedOutside(bool NewBurst)
@@ -307,6 +328,10 @@ void TMainForm::BaseChangedOutside(bool NewBurst)
         ReloadChangedBase();
         return;
     }
+    // Unsaved changes: the file's changes join them when nothing conflicts; else Save asks.
+    bool Merged = false;
+    if (!RunGuarded([&] { Merged = MergeIntoMemory(); }) || Merged)
+        return;
     if (OutsideChangeTold_)
         return;
     OutsideChangeTold_ = true;

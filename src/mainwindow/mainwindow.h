@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fields/recentfiles.h"
@@ -23,6 +24,7 @@ class QDialog;
 class QKeyEvent;
 class QMenu;
 class QStatusBar;
+struct TMergeCounts;
 class QToolButton;
 class TBaseWatch;
 class QUndoStack;
@@ -211,8 +213,25 @@ private:
     void BaseChangedOutside(bool NewBurst);
     // Reads the unchanged base again and tells in the note what the other program changed.
     void ReloadChangedBase();
-    // "The other program changed 4 users and added 1."
+    // "The other program changed 4 users and added 1"
+    static QString OtherProgramText(int Changed, int Added, int Removed);
     static QString OtherProgramChanged(const TUsers &Before, const TUsers &After);
+
+    // The merge with another program's writes: the base is the file as last read or written,
+    // each user in memory linked to its record there by its handle.
+    struct TWindowMerge; // mergecommands.cpp
+    void RememberMergeBase(); // memory, as just read or written, becomes the base
+    std::vector<std::int16_t> MineLinks() const;
+    std::unique_ptr<TWindowMerge> MergeWithFile(const std::string &FileName);
+    // Memory becomes the merge's users and the base its next base; AskConflicts shows the
+    // conflicts dialog, else a merge with conflicts is not taken. False when not taken.
+    bool TakeMerge(TWindowMerge &Merge, bool AskConflicts);
+    // With unsaved changes: the file's changes taken into memory when nothing conflicts.
+    bool MergeIntoMemory();
+    // "The other program changed 4 users and added 1; you changed 2."
+    static QString MergeCountsText(const TMergeCounts &Counts);
+    // "Merged: 3 users changed here, 12 changed by the other program. ..."
+    static QString MergedText(const TMergeCounts &Counts);
     // A line at the foot of the window for a while.
     void ShowNote(const QString &Text);
     static constexpr int NoteMs = 15000;
@@ -248,6 +267,8 @@ private:
     bool OutsideChangeTold_ = false;
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;
+    TBrevandUsers MergeBase_;
+    std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,8 +18,17 @@
 
 namespace {
 
-const QStringList ChangeButtons {QStringLiteral("Reload"), QStringLiteral("Save anyway"),
-                                 QStringLiteral("Cancel")};
+const QStringList ChangeButtons {QStringLiteral("Merge"), QStringLiteral("Reload"),
+                                 QStringLiteral("Save anyway"), QStringLiteral("Cancel")};
+
+// The questions' first paragraphs, without the counts after them.
+QStringList Heads(const QStringList &Texts)
+{
+    QStringList Result;
+    for (const QString &Text : Texts)
+        Result.append(Text.section(QStringLiteral("\n\n"), 0, 0));
+    return Result;
+}
 
 class OutsideChangeTest : public TMainFormTest
 {
@@ -114,7 +124,7 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
 
             Script.ChoiceAnswers.push_back(Q(Case.Answer));
             Action("Save1")->trigger();
-            EXPECT_EQ(Script.Choices, QStringList {Changed()});
+            EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
             EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
             const std::string Mine = ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")});
             EXPECT_EQ(ReadFileBytes(BasePath()), Case.Written ? Mine : Outside);
@@ -157,7 +167,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
     Script.SaveAnswers.push_back(Q(Dir.File("sub/../users.brv")));
     Script.ChoiceAnswers.push_back(QStringLiteral("Cancel"));
     Action("SaveAs1")->trigger();
-    EXPECT_EQ(Script.Choices,
+    EXPECT_EQ(Heads(Script.Choices),
               QStringList {Q("The file " + Dir.File("sub/../users.brv")
                              + " was changed by another program since it was opened.")});
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
@@ -233,22 +243,23 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     Idle(); // the next change is a burst of its own
     EXPECT_EQ(Main.Users.Count(), 2);
 
-    // Unsaved changes: told once, whatever follows; Save then asks.
+    // Unsaved changes the file's changes conflict with: told once, whatever follows; Save then
+    // asks.
     Edit(Main, 3);
-    WriteUsers({MakeUser("Hanna")});
+    WriteUsers({MakeUser("Fiona", "", 8), MakeUser("Gleb")});
     ASSERT_TRUE(WaitFor([&] { return !Script.Messages.isEmpty(); }));
     EXPECT_EQ(Script.Messages,
               QStringList {Changed()
                            + QStringLiteral("\n\nYour changes are kept; Save will ask before "
                                             "replacing the file.")});
-    WriteUsers({MakeUser("Ivan")});
+    WriteUsers({MakeUser("Fiona", "", 9), MakeUser("Ivan")});
     Idle();
     EXPECT_EQ(Script.Messages.size(), 1);
     EXPECT_EQ(Script.Questions.size(), 5);
     Script.ChoiceAnswers.push_back(QStringLiteral("Reload"));
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Choices.size(), 2);
-    EXPECT_EQ(Main.UserOfRow(1)->Name.View(), "Ivan");
+    EXPECT_EQ(Main.Users.Get(1)->Name.View(), "Ivan");
     EXPECT_FALSE(Main.Document.Modified);
     Idle();
     EXPECT_EQ(Script.Questions.size(), 5);
@@ -435,7 +446,7 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
     QAction *SecondSave = Second->findChild<QAction *>(QStringLiteral("Save1"));
     Script.ChoiceAnswers.push_back(QStringLiteral("Cancel"));
     SecondSave->trigger();
-    EXPECT_EQ(Script.Choices, QStringList {Changed()});
+    EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
     EXPECT_EQ(ReadFileBytes(BasePath()), FirstSaved);
     EXPECT_TRUE(Second->Document.Modified);
 
@@ -452,6 +463,114 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
     EXPECT_EQ(std::int32_t {First.Users.Get(0)->NoCalls}, 11);
     EXPECT_EQ(std::int32_t {First.Users.Get(1)->NoCalls}, 20);
     Second.reset();
+}
+
+// Merge at Save: both sides' changes are written at once when nothing conflicts, and the
+// question names what each side did.
+TEST_F(OutsideChangeTest, SaveMergesTheOtherProgramsChanges)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris"), MakeUser("Clara")});
+    TMainForm &Main = Start();
+    Edit(Main, 5); // Anna
+    const std::vector<TUserRecord> Theirs {MakeUser("Anna"), MakeUser("Boris", "", 7),
+                                           MakeUser("Clara"), MakeUser("Dmitri")};
+    WriteUsers(Theirs);
+    const std::string Outside = ReadFileBytes(BasePath());
+    Script.ChoiceAnswers.push_back(QStringLiteral("Merge"));
+    Action("Save1")->trigger();
+    EXPECT_EQ(Script.Choices,
+              QStringList {Changed()
+                           + QStringLiteral("\n\nThe other program changed 1 user and added 1; "
+                                            "you changed 1.")});
+    EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
+    EXPECT_EQ(ReadFileBytes(BasePath()),
+              ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
+                       MakeUser("Dmitri")}));
+    EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
+    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_EQ(Main.Users.Count(), 4);
+    EXPECT_EQ(Note(), QString());
+    EXPECT_EQ(Main.findChild<QStatusBar *>(QStringLiteral("NoteBar"))->currentMessage(),
+              QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. The "
+                             "undo history was cleared."));
+    // The merge is the new base: the next save asks nothing.
+    Edit(Main, 6);
+    Action("Save1")->trigger();
+    EXPECT_EQ(Script.Choices.size(), 1);
+}
+
+// The same field changed on both sides: the conflicts dialog lists it; Cancel writes nothing
+// and keeps the edits, a choice for all decides and writes.
+TEST_F(OutsideChangeTest, ConflictsAreAskedAndCancelKeepsTheEdits)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris"), MakeUser("Clara")});
+    TMainForm &Main = Start();
+    Edit(Main, 5); // Anna
+    WriteUsers({MakeUser("Anna", "", 6), MakeUser("Boris", "", 7), MakeUser("Clara")});
+    const std::string Outside = ReadFileBytes(BasePath());
+    const auto Lines = [](QDialog &D) {
+        auto *Table = D.findChild<QTableWidget *>(QStringLiteral("Conflicts"));
+        EXPECT_EQ(Table->rowCount(), 1);
+        QStringList Cells;
+        for (int Column = 0; Column < 5; ++Column)
+            Cells << Table->item(0, Column)->text();
+        return Cells;
+    };
+    Script.ChoiceAnswers.push_back(QStringLiteral("Merge"));
+    DialogScripts.push_back([&](QDialog &D) {
+        EXPECT_EQ(D.windowTitle(), QStringLiteral("Merge conflicts"));
+        EXPECT_EQ(Lines(D),
+                  (QStringList {QStringLiteral("Anna"), QStringLiteral("Calls"),
+                                QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("6")}));
+        ClickButton(D, "CancelButton");
+    });
+    Action("Save1")->trigger();
+    EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
+    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
+
+    for (const char *Button : {"AllTheirsButton", "AllMineButton"}) {
+        SCOPED_TRACE(Button);
+        Script.ChoiceAnswers.push_back(QStringLiteral("Merge"));
+        DialogScripts.push_back([&](QDialog &D) {
+            ClickButton(D, Button);
+            ClickButton(D, "OkButton");
+        });
+        Action("Save1")->trigger();
+        const bool Mine = std::string_view(Button) == "AllMineButton";
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", Mine ? 7 : 6), MakeUser("Boris", "", 7),
+                           MakeUser("Clara")}));
+        EXPECT_FALSE(Main.Document.Modified);
+        // The next round: both sides change Anna's calls again.
+        Edit(Main, 7);
+        WriteUsers({MakeUser("Anna", "", 8), MakeUser("Boris", "", 7), MakeUser("Clara")});
+    }
+    Script.ChoiceAnswers.push_back(QStringLiteral("Cancel"));
+    Action("Save1")->trigger();
+}
+
+// With unsaved changes, the file's changes that conflict with none of them join them in
+// memory at once; Save then writes both without a question.
+TEST_F(OutsideChangeTest, TheIdleWindowMergesTheFileIntoItsEdits)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris"), MakeUser("Clara")});
+    TMainForm &Main = StartShown();
+    Edit(Main, 5); // Anna
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris", "", 7), MakeUser("Clara"), MakeUser("Dmitri")});
+    ASSERT_TRUE(WaitFor([&] { return Main.Users.Count() == 4; }));
+    EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
+    EXPECT_EQ(std::int32_t {Main.Users.Get(1)->NoCalls}, 7);
+    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Script.Messages.isEmpty());
+    EXPECT_EQ(Note(),
+              QStringLiteral("Merged: 1 user changed here, 2 changed by the other "
+                             "program. The undo history was cleared."));
+    Action("Save1")->trigger();
+    EXPECT_TRUE(Script.Choices.isEmpty());
+    EXPECT_EQ(ReadFileBytes(BasePath()),
+              ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
+                       MakeUser("Dmitri")}));
 }
 
 } // namespace
