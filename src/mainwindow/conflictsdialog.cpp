@@ -67,8 +67,13 @@ TConflictsDialog::TConflictsDialog(TMergeResult &Merge, QWidget *Parent)
         Keep->setCurrentIndex(Conflict.Choice == TMergeSide::Theirs ? 1 : 0);
         Table.setCellWidget(Row, 5, Keep);
     }
-    Table.resizeColumnsToContents();
-    Table.horizontalHeader()->setStretchLastSection(true);
+    // The three values share the width; the user, the field and the choice take what they need.
+    QHeaderView &Header = *Table.horizontalHeader();
+    Header.setStretchLastSection(false);
+    for (const int Column : {0, 1, 5})
+        Header.setSectionResizeMode(Column, QHeaderView::ResizeToContents);
+    for (const int Column : {2, 3, 4})
+        Header.setSectionResizeMode(Column, QHeaderView::Stretch);
     connect(Ui_->AllMineButton, &QPushButton::clicked, this,
             Command([this] { ChooseAll(TMergeSide::Mine); }));
     connect(Ui_->AllTheirsButton, &QPushButton::clicked, this,
