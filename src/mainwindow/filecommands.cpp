@@ -204,6 +204,8 @@ bool TMainForm::WriteUserBase()
     const bool OverBase = BaseWatch().IsBase(FileName);
     const TFileStamp Before = StampFile(FileName, TBaseWatch::HashLimit);
     bool Outside = false;
+    bool Overwrite = false;
+    TFileStamp Known = Before; // the file's content the bytes to write were made against
     QString MergedNote;
     if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
         enum { Merge, Reload, SaveAnyway, Cancel };
@@ -221,10 +223,12 @@ bool TMainForm::WriteUserBase()
             if (!Merged || !TakeMerge(*Merged, true))
                 return false;
             MergedNote = MergedText(Merged->Result.Counts);
+            Known = Merged->Stamp;
         } else if (Answer != SaveAnyway) {
             return false;
         }
         Outside = true;
+        Overwrite = Answer == SaveAnyway;
     }
     // What another program wrote is kept as the backup as well as the base as opened.
     if (OverBase && Options.Backup && (!BackedUp_ || Outside) && FileExists(FileName)) {
@@ -238,6 +242,20 @@ bool TMainForm::WriteUserBase()
             if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
                 return false;
         }
+    }
+    // A write by the other program while a question waited is merged too; a board that keeps
+    // writing is merged a few times, then the question comes again.
+    for (int Merges = 0; OverBase && !Overwrite; ++Merges) {
+        const TFileStamp Now = StampFile(FileName, TBaseWatch::HashLimit);
+        if (!Now.Exists || Now.SameContent(Known))
+            break;
+        if (Merges == MostSaveMerges)
+            return WriteUserBase();
+        auto Again = MergeWithFile(FileName);
+        if (!TakeMerge(*Again, true))
+            return false;
+        MergedNote = MergedText(Again->Result.Counts);
+        Known = Again->Stamp;
     }
     try {
         Users.SaveToFile(FileName);

@@ -235,6 +235,8 @@ private:
     // A line at the foot of the window for a while.
     void ShowNote(const QString &Text);
     static constexpr int NoteMs = 15000;
+    // How often one save merges a file that keeps changing before it asks again.
+    static constexpr int MostSaveMerges = 3;
     TBaseWatch &BaseWatch();
     // False when the user chooses to stay rather than lose a cut user at quitting.
     bool MayLoseCutUser();

@@ -573,4 +573,24 @@ TEST_F(OutsideChangeTest, TheIdleWindowMergesTheFileIntoItsEdits)
                        MakeUser("Dmitri")}));
 }
 
+// A write by the other program while "Save without a backup?" waits is merged, not lost.
+TEST_F(OutsideChangeTest, AWriteDuringTheSavesQuestionIsMerged)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+    std::filesystem::create_directory(BackupFileName(BasePath()));
+    TMainForm &Main = Start();
+    Edit(Main, 5); // Anna
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Script.WhileAsking = [&] {
+        Script.WhileAsking = nullptr;
+        WriteUsers({MakeUser("Anna"), MakeUser("Boris", "", 7), MakeUser("Clara")});
+    };
+    Action("Save1")->trigger();
+    ASSERT_EQ(Script.Questions.size(), 1);
+    EXPECT_TRUE(Script.Choices.isEmpty());
+    EXPECT_EQ(ReadFileBytes(BasePath()),
+              ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
+    EXPECT_FALSE(Main.Document.Modified);
+}
+
 } // namespace
