@@ -5,7 +5,8 @@
 // against that log.
 //   bbssim run FILE LOG FIRST LAST SIGNUPS ACTIONS INTERVAL_MS  callers: records FIRST..LAST
 //   bbssim names FILE INDEX...                                   the names of those records
-//   bbssim check FILE LOG [REMOVED_NAME...]                       exit 1 on a lost update
+//   bbssim check FILE LOG [NAME | NAME=LOCATION]...  the sysop's edits: NAME removed, or
+//                                                    NAME's location set; exit 1 on a loss
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -147,11 +148,21 @@ int Check(const std::string &File, const std::string &Log, const std::set<std::s
             std::cerr << "bbssim: the sign-up " << Name << " is lost\n";
     }
     int Gone = 0;
-    for (const std::string &Name : Removed) {
-        if (!Now.count(Name))
+    for (const std::string &Edit : Removed) {
+        const std::size_t Equals = Edit.find('=');
+        const std::string Name = Edit.substr(0, Equals);
+        const auto Found = Now.find(Name);
+        bool Kept = Found == Now.end();
+        if (Equals != std::string::npos && Found != Now.end()) {
+            const std::size_t At = Found->second * RecordSize + 37; // the location
+            const auto Length = static_cast<unsigned char>(Bytes[At]);
+            Kept = Bytes.substr(At + 1, std::min<std::size_t>(Length, 50))
+                == Edit.substr(Equals + 1);
+        }
+        if (Kept)
             ++Gone;
         else
-            std::cerr << "bbssim: the sysop's removal of " << Name << " is lost\n";
+            std::cerr << "bbssim: the sysop's edit " << Edit << " is lost\n";
     }
     std::cout << "sysop edits kept " << Gone << "/" << Removed.size()
               << ", callers' last calls kept " << CallsKept << "/" << LastCall.size() << " (of "
