@@ -24,6 +24,7 @@
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
 #include "fields/valuetext.h"
+#include "gui/ansiqt.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/usergrid.h"
 #include "platform/ansitext.h"
@@ -32,7 +33,6 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "samplebase.h"
-#include "gui/ansiqt.h"
 
 namespace {
 
