@@ -333,7 +333,7 @@ TEST_F(OutsideChangeTest, AnUnchangedWindowReadsTheBaseAgainWithoutAsking)
         ASSERT_TRUE(WaitFor([&] {
             return Main.Users.Count() == std::ssize(Case.Users) && Note() == Q(Case.Note);
         }));
-        EXPECT_EQ(std::int32_t {Main.UserOfRow(1)->NoCalls}, Case.Users[0].NoCalls);
+        EXPECT_EQ(std::int32_t {Main.UserOfRow(1)->NoCalls}, std::int32_t {Case.Users[0].NoCalls});
         EXPECT_FALSE(Main.Document.Modified);
     }
     EXPECT_TRUE(Script.Questions.isEmpty());
