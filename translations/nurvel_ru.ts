@@ -33,6 +33,49 @@
     </message>
 </context>
 <context>
+    <name>TChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>здесь</translation>
+    </message>
+    <message>
+        <source>other program</source>
+        <translation>другая программа</translation>
+    </message>
+    <message>
+        <source>(added)</source>
+        <translation>(добавлен)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(удалён)</translation>
+    </message>
+</context>
+<context>
     <name>TConflictsDialog</name>
     <message>
         <source>Merge conflicts</source>
@@ -889,6 +932,10 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Merged: %1 changed here, %2 changed by the other program. The undo history was cleared.</source>
         <translation>Объединено: здесь изменено — %1, другой программой — %2. История отмены очищена.</translation>
+    </message>
+    <message>
+        <source>&amp;Changes...</source>
+        <translation>Из&amp;менения...</translation>
     </message>
 </context>
 <context>

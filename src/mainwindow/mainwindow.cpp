@@ -163,6 +163,7 @@ void TMainForm::ConnectCommands()
         {Ui_->SaveAs1, &TMainForm::SaveAs1Click},
         {Ui_->Options1, &TMainForm::Options1Click},
         {Ui_->Info1, &TMainForm::Info1Click},
+        {Ui_->Changes1, &TMainForm::Changes1Click},
         {Ui_->Exit1, &TMainForm::Exit1Click},
         {Ui_->Cut1, &TMainForm::Cut1Click},
         {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},

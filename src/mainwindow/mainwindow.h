@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/userdiff.h"
 #include "fields/recentfiles.h"
 #include "mainwindow/userfilter.h"
 #include "userbase/brevandusers.h"
@@ -126,6 +127,8 @@ private:
     void Exit1Click();
     void About1Click();
     void Info1Click();
+    // File > Changes: what differs from the file as last read or written, and the last merge.
+    void Changes1Click();
     void SpeedButton3Click();
 
     // Commands whose bodies come with the user commands and the clipboard.
@@ -271,6 +274,7 @@ private:
     QStatusBar *Note_ = nullptr;
     TBrevandUsers MergeBase_;
     std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
+    std::vector<TUserChange> TheirChanges_; // what the other program changed, as last merged
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };
 

@@ -7,6 +7,7 @@
 #include "document/merge.h"
 #include "gui/prompts.h"
 #include "mainwindow/basewatch.h"
+#include "mainwindow/changesdialog.h"
 #include "mainwindow/conflictsdialog.h"
 #include "mainwindow/windowmerge.h"
 
@@ -72,6 +73,7 @@ bool TMainForm::TakeMerge(TWindowMerge &Merge, bool AskConflicts)
     const std::vector<TMergedRecord> Records = Merge.Result.Records();
     TUserLinks NextLinks;
     const std::vector<TUserRecord> Next = Merge.Result.NextBase(NextLinks);
+    TheirChanges_ = DiffUsers(MergeBase_, Merge.Theirs, LinkByName(MergeBase_, Merge.Theirs));
     // The merge's users replace memory's; the changes before it can no longer be undone.
     const TUserHandle Selected
         = SelectedUser() ? Users.HandleOf(Users.IndexOf(SelectedUser())) : TUserHandle {};
@@ -105,6 +107,12 @@ QString TMainForm::MergedText(const TMergeCounts &Counts)
               "cleared.")
         .arg(UsersText(Total(Counts.ChangedHere, Counts.AddedHere, Counts.RemovedHere)),
              QString::number(Total(Counts.ChangedThere, Counts.AddedThere, Counts.RemovedThere)));
+}
+
+void TMainForm::Changes1Click()
+{
+    TChangesDialog Dialog(DiffUsers(MergeBase_, Users, MineLinks()), TheirChanges_, this);
+    RunMainDialog(Dialog);
 }
 
 bool TMainForm::MergeIntoMemory()

@@ -20,7 +20,7 @@ void TMainForm::RecordChange(TChange Kind, std::int16_t Index,
     const QString Texts[]
         = {tr("Add %1"), tr("Remove %1"), tr("Cut %1"), tr("Edit %1"), tr("Paste %1")};
     const QString Text = Texts[static_cast<int>(Kind)].arg(Name);
-    UndoStack_->push(new TUserChange(Users, Text, Index, Before, After, Handle));
+    UndoStack_->push(new TUserChangeCommand(Users, Text, Index, Before, After, Handle));
 }
 
 void TMainForm::ClearUndo(bool Saved)
@@ -64,7 +64,7 @@ void TMainForm::Redo1Click()
 // one that went, as the commands select them.
 void TMainForm::ShowUndone(bool Undo)
 {
-    const auto *Change = static_cast<const TUserChange *>(
+    const auto *Change = static_cast<const TUserChangeCommand *>(
         UndoStack_->command(Undo ? UndoStack_->index() : UndoStack_->index() - 1));
     SetModified(!UndoStack_->isClean());
     if (!Change || !Change->Current()) {

@@ -7,9 +7,9 @@
 
 #include "platform/errors.h"
 
-TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                         const std::optional<TUserRecord> &Before,
-                         const std::optional<TUserRecord> &After, TUserHandle Handle)
+TUserChangeCommand::TUserChangeCommand(TUsers &Users, const QString &Text, std::int16_t Index,
+                                       const std::optional<TUserRecord> &Before,
+                                       const std::optional<TUserRecord> &After, TUserHandle Handle)
     : QUndoCommand(Text)
     , Users_(Users)
     , Index_(Index)
@@ -18,13 +18,13 @@ TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
     , Handle_(Handle)
 { }
 
-void TUserChange::undo()
+void TUserChangeCommand::undo()
 {
     Apply(After_, Before_);
     Undone_ = true;
 }
 
-void TUserChange::redo()
+void TUserChangeCommand::redo()
 {
     if (Pushed_)
         Apply(Before_, After_);
@@ -34,8 +34,8 @@ void TUserChange::redo()
 
 // The stack undoes and redoes in order, so the list holds From at Index_. A failure leaves the
 // list as it was, and the stack then keeps its place.
-void TUserChange::Apply(const std::optional<TUserRecord> &From,
-                        const std::optional<TUserRecord> &To)
+void TUserChangeCommand::Apply(const std::optional<TUserRecord> &From,
+                               const std::optional<TUserRecord> &To)
 {
     if (From && To) {
         std::memcpy(Users_.Get(Index_), &*To, sizeof(TUserRecord));

@@ -11,14 +11,14 @@
 // a user that came (Add, Paste), went (Remove, Cut) or was edited (View). Undo and redo put
 // those exact bytes back at that position. It is made once the command has changed the list,
 // so the first redo, which the stack runs when it is pushed, changes nothing.
-class TUserChange final : public QUndoCommand
+class TUserChangeCommand final : public QUndoCommand
 {
 public:
-    TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                const std::optional<TUserRecord> &Before, const std::optional<TUserRecord> &After,
-                TUserHandle Handle);
-    TUserChange(const TUserChange &) = delete;
-    TUserChange &operator=(const TUserChange &) = delete;
+    TUserChangeCommand(TUsers &Users, const QString &Text, std::int16_t Index,
+                       const std::optional<TUserRecord> &Before,
+                       const std::optional<TUserRecord> &After, TUserHandle Handle);
+    TUserChangeCommand(const TUserChangeCommand &) = delete;
+    TUserChangeCommand &operator=(const TUserChangeCommand &) = delete;
 
     void undo() override;
     void redo() override;

@@ -155,6 +155,7 @@ TEST_F(LifecycleTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           {"Save1", "&Save", "F2"},
           {"SaveAs1", "Save &As...", "Ctrl+Shift+S"},
           {"RecentFiles1", "&Recent Files", ""},
+          {"Changes1", "&Changes...", ""},
           {"N3", "", ""},
           {"Options1", "Op&tions...", "Alt+O"},
           {"Info1", "&Info...", "Alt+I"},

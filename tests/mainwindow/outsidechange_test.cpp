@@ -566,6 +566,24 @@ TEST_F(OutsideChangeTest, TheIdleWindowMergesTheFileIntoItsEdits)
     EXPECT_EQ(Note(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other "
                              "program. The undo history was cleared."));
+    // File > Changes: mine against the file, then what the other program changed.
+    DialogScripts.push_back([](QDialog &D) {
+        EXPECT_EQ(D.windowTitle(), QStringLiteral("Changes"));
+        auto *Table = D.findChild<QTableWidget *>(QStringLiteral("Changes"));
+        QStringList Rows;
+        for (int Row = 0; Row < Table->rowCount(); ++Row) {
+            QStringList Cells;
+            for (int Column = 0; Column < Table->columnCount(); ++Column)
+                Cells << Table->item(Row, Column)->text();
+            Rows << Cells.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(Rows,
+                  (QStringList {QStringLiteral("here|Anna|Calls|0|5"),
+                                QStringLiteral("other program|Boris|Calls|0|7"),
+                                QStringLiteral("other program|Dmitri|(added)||")}));
+        D.reject();
+    });
+    Action("Changes1")->trigger();
     Action("Save1")->trigger();
     EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_EQ(ReadFileBytes(BasePath()),
