@@ -4,7 +4,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -307,15 +309,23 @@ QString TMainForm::OtherProgramChanged(const TUsers &Before, const TUsers &After
 void TMainForm::ShowNote(const QString &Text)
 {
     // The bar is there only while it tells something: the window keeps its designed layout.
+    // The line wraps rather than being cut at the window's width.
     if (!Note_) {
         Note_ = new QStatusBar(this);
         Note_->setObjectName(QStringLiteral("NoteBar"));
+        Note_->setSizeGripEnabled(false);
+        auto *Line = new QLabel(Note_);
+        Line->setObjectName(QStringLiteral("NoteLine"));
+        Line->setWordWrap(true);
+        Note_->addWidget(Line, 1);
         setStatusBar(Note_);
-        connect(Note_, &QStatusBar::messageChanged, Note_,
-                [this](const QString &Shown) { Note_->setVisible(!Shown.isEmpty()); });
+        NoteTimer_ = new QTimer(this);
+        NoteTimer_->setSingleShot(true);
+        connect(NoteTimer_, &QTimer::timeout, Note_, &QWidget::hide);
     }
+    Note_->findChild<QLabel *>(QStringLiteral("NoteLine"))->setText(Text);
     Note_->show();
-    Note_->showMessage(Text, NoteMs);
+    NoteTimer_->start(NoteMs);
 }
 
 void TMainForm::ReloadChangedBase()

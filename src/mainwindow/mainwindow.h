@@ -25,6 +25,7 @@ class QDialog;
 class QKeyEvent;
 class QMenu;
 class QStatusBar;
+class QTimer;
 struct TMergeCounts;
 class QToolButton;
 class TBaseWatch;
@@ -272,6 +273,7 @@ private:
     bool OutsideChangeTold_ = false;
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;
+    QTimer *NoteTimer_ = nullptr;
     TBrevandUsers MergeBase_;
     std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
     std::vector<TUserChange> TheirChanges_; // what the other program changed, as last merged

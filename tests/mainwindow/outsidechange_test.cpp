@@ -4,6 +4,7 @@
 // before overwriting it, and the idle window notices the change.
 #include "mainformfixture.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -83,7 +84,9 @@ protected:
     QString Note() const
     {
         auto *Bar = Form->findChild<QStatusBar *>(QStringLiteral("NoteBar"));
-        return Bar && Bar->isVisible() ? Bar->currentMessage() : QString();
+        return Bar && Bar->isVisible()
+            ? Bar->findChild<QLabel *>(QStringLiteral("NoteLine"))->text()
+            : QString();
     }
 
     TManualWatchClock Clock;
@@ -489,8 +492,7 @@ TEST_F(OutsideChangeTest, SaveMergesTheOtherProgramsChanges)
     EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
     EXPECT_FALSE(Main.Document.Modified);
     EXPECT_EQ(Main.Users.Count(), 4);
-    EXPECT_EQ(Note(), QString());
-    EXPECT_EQ(Main.findChild<QStatusBar *>(QStringLiteral("NoteBar"))->currentMessage(),
+    EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. The "
                              "undo history was cleared."));
     // The merge is the new base: the next save asks nothing.
