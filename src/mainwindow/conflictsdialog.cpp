@@ -78,7 +78,7 @@ TConflictsDialog::TConflictsDialog(TMergeResult &Merge, QWidget *Parent)
             Command([this] { ChooseAll(TMergeSide::Mine); }));
     connect(Ui_->AllTheirsButton, &QPushButton::clicked, this,
             Command([this] { ChooseAll(TMergeSide::Theirs); }));
-    connect(Ui_->OkButton, &QPushButton::clicked, this, Command([this] { Accept(); }));
+    connect(Ui_->OkButton, &QPushButton::clicked, this, Command([this] { OkButtonClick(); }));
     connect(Ui_->CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -95,7 +95,7 @@ void TConflictsDialog::ChooseAll(TMergeSide Side)
         Choice(Row)->setCurrentIndex(Side == TMergeSide::Theirs ? 1 : 0);
 }
 
-void TConflictsDialog::Accept()
+void TConflictsDialog::OkButtonClick()
 {
     for (int Row = 0; Row < Ui_->Conflicts->rowCount(); ++Row)
         Merge_.Choose(static_cast<std::size_t>(Row),

@@ -31,7 +31,7 @@ public:
 
 private:
     void ChooseAll(TMergeSide Side);
-    void Accept();
+    void OkButtonClick();
 
     std::unique_ptr<Ui::TConflictsDialog> Ui_;
     TMergeResult &Merge_;
