@@ -15,6 +15,7 @@
 #include <string>
 
 #include "benchsupport.h"
+#include "gui/prompts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/usergrid.h"
 #include "platform/codepages.h"
@@ -22,7 +23,6 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "samplebase.h"
-#include "widgets/prompts.h"
 
 namespace {
 

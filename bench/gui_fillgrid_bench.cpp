@@ -30,6 +30,8 @@
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
 #include "fields/valuetext.h"
+#include "gui/ansiqt.h"
+#include "gui/prompts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/usergrid.h"
 #include "platform/ansitext.h"
@@ -38,8 +40,6 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "samplebase.h"
-#include "widgets/ansiqt.h"
-#include "widgets/prompts.h"
 
 namespace {
 

@@ -147,6 +147,132 @@
     </message>
 </context>
 <context>
+    <name>TChangesDialog</name>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>здесь</translation>
+    </message>
+    <message>
+        <source>other program</source>
+        <translation>другая программа</translation>
+    </message>
+    <message>
+        <source>(added)</source>
+        <translation>(добавлен)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(удалён)</translation>
+    </message>
+</context>
+<context>
+    <name>TConflictsDialog</name>
+    <message>
+        <source>Merge conflicts</source>
+        <translation>Конфликты объединения</translation>
+    </message>
+    <message>
+        <source>These fields were changed both here and by the other program. Choose which value to keep.</source>
+        <translation>Эти поля изменены и здесь, и другой программой. Выберите, какое значение оставить.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Моё</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>В файле</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>All &amp;mine</source>
+        <translation>Все &amp;мои</translation>
+    </message>
+    <message>
+        <source>All &amp;theirs</source>
+        <translation>Все из &amp;файла</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>(the user)</source>
+        <translation>(пользователь)</translation>
+    </message>
+    <message>
+        <source>added on both sides</source>
+        <translation>добавлен с обеих сторон</translation>
+    </message>
+    <message>
+        <source>removed here, changed in the file</source>
+        <translation>удалён здесь, изменён в файле</translation>
+    </message>
+    <message>
+        <source>removed in the file, changed here</source>
+        <translation>удалён в файле, изменён здесь</translation>
+    </message>
+    <message>
+        <source>one name for two users</source>
+        <translation>одно имя у двух пользователей</translation>
+    </message>
+    <message>
+        <source>too many users</source>
+        <translation>слишком много пользователей</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Из файла</translation>
+    </message>
+</context>
+<context>
     <name>TCoreMessage</name>
     <message>
         <source>Error while opening the file %1</source>
@@ -194,6 +320,13 @@
     <message>
         <source>Edit user: %1</source>
         <translation>Пользователь: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TEditBox</name>
+    <message>
+        <source>User name should be filled</source>
+        <translation>Нужно указать имя пользователя</translation>
     </message>
 </context>
 <context>
@@ -474,10 +607,6 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>User name should be filled</source>
-        <translation>Нужно указать имя пользователя</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1135,102 @@ Your changes are kept; Save will ask before replacing the file.</source>
         <source>Show only the users whose name, alias, location or organization contains this text, or those that meet conditions such as calls&lt;3 &quot;last date&quot;&lt;2019-01-01 (Ctrl+K)</source>
         <translation>Показать только пользователей, у которых имя, псевдоним, город или организация содержат этот текст, или тех, кто отвечает условиям вроде звонков&lt;3 &quot;последний вход&quot;&lt;2019-01-01 (Ctrl+K)</translation>
     </message>
+    <message>
+        <source>changed 1 user</source>
+        <translation>изменила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>changed %n users</source>
+        <translation>
+            <numerusform>изменила %n пользователя</numerusform>
+            <numerusform>изменила %n пользователей</numerusform>
+            <numerusform>изменила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added 1 user</source>
+        <translation>добавила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n users</source>
+        <translation>
+            <numerusform>добавила %n пользователя</numerusform>
+            <numerusform>добавила %n пользователей</numerusform>
+            <numerusform>добавила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n</source>
+        <translation>
+            <numerusform>добавила %n</numerusform>
+            <numerusform>добавила %n</numerusform>
+            <numerusform>добавила %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>removed 1 user</source>
+        <translation>удалила 1 пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>removed %n users</source>
+        <translation>
+            <numerusform>удалила %n пользователя</numerusform>
+            <numerusform>удалила %n пользователей</numerusform>
+            <numerusform>удалила %n пользователей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>removed %n</source>
+        <translation>
+            <numerusform>удалила %n</numerusform>
+            <numerusform>удалила %n</numerusform>
+            <numerusform>удалила %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed no user</source>
+        <translation>не изменила ни одного пользователя</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Объединить</translation>
+    </message>
+    <message>
+        <source>The other program %1</source>
+        <translation>Другая программа %1</translation>
+    </message>
+    <message>
+        <source>Read again. %1.</source>
+        <translation>Файл прочитан заново. %1.</translation>
+    </message>
+    <message>
+        <source>1 user</source>
+        <translation>1 пользователь</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n users</source>
+        <translation>
+            <numerusform>%n пользователь</numerusform>
+            <numerusform>%n пользователя</numerusform>
+            <numerusform>%n пользователей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; you changed %2.</source>
+        <translation>%1; здесь изменено: %2.</translation>
+    </message>
+    <message>
+        <source>Merged: %1 changed here, %2 changed by the other program. The undo history was cleared.</source>
+        <translation>Объединено: здесь изменено — %1, другой программой — %2. История отмены очищена.</translation>
+    </message>
+    <message>
+        <source>&amp;Changes...</source>
+        <translation>Из&amp;менения...</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDialog1</name>
@@ -1359,10 +1584,6 @@ Your changes are kept; Save will ask before replacing the file.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>User name should be filled</source>
-        <translation>Нужно указать имя пользователя</translation>
     </message>
 </context>
 </TS>

@@ -10,13 +10,13 @@
 #include "app/commandline.h"
 #include "app/startupprobe.h"
 #include "dialogs/forms.h"
+#include "gui/programicon.h"
+#include "gui/translations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "platform/codepagechoice.h"
 #include "platform/dateformat.h"
 #include "platform/programdir.h"
-#include "widgets/programicon.h"
-#include "widgets/translations.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/aboutbox.h"
 
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include "ui_aboutbox.h"
 
@@ -10,8 +10,8 @@
 #include <QPixmap>
 #include <QShowEvent>
 
-#include "widgets/guard.h"
-#include "widgets/programicon.h"
+#include "gui/guard.h"
+#include "gui/programicon.h"
 #include "widgets/secretpanel.h"
 
 namespace {

@@ -31,11 +31,11 @@
 #include "fields/recordfields.h"
 #include "fields/setfield.h"
 #include "fields/valuetext.h"
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "platform/ansitext.h"
 #include "userbase/dates.h"
-#include "widgets/ansiqt.h"
 #include "widgets/dateedit.h"
-#include "widgets/guard.h"
 
 namespace {
 
@@ -349,6 +349,27 @@ void ConnectChange(const QWidget &Box, const char *Name, Signal Changed,
     QObject::connect(&Widget, Changed, &Widget, [Change] { Change(); });
 }
 
+bool IsMinutes(const TBinding &Row)
+{
+    return Row.Conversion == C::Bound && RecordField(Row.Field).Rule == TFieldRule::Minutes;
+}
+
+// The value a control showed right after the load, kept on the control itself so that a store
+// can tell an untouched control from an edited one.
+constexpr const char *ShownProperty = "nurvelShownValue";
+
+void RememberShown(const QWidget &Box, const TEditControlRow &Row)
+{
+    auto &Spin = Control<QSpinBox>(Box, Row.Name);
+    Spin.setProperty(ShownProperty, Spin.value());
+}
+
+bool IsShownValue(const QWidget &Box, const TEditControlRow &Row, const TValue &Value)
+{
+    const QVariant Shown = Control<QSpinBox>(Box, Row.Name).property(ShownProperty);
+    return Shown.isValid() && std::get<std::int32_t>(Value) == Shown.toInt();
+}
+
 } // namespace
 
 QString CollapseSpaces(const QString &Text)
@@ -390,14 +411,21 @@ void LoadEditBox(QWidget &Box, const TUserRecord &User)
         if (Row.Control.Kind == K::DateEdit && std::get<TDateTime>(Value) == 0)
             Quiet.emplace(&Control<TDateEdit>(Box, Row.Control.Name));
         Put(Box, Row.Control, Value);
+        if (IsMinutes(Row))
+            RememberShown(Box, Row.Control);
     }
 }
 
 void StoreEditBox(const QWidget &Box, TUserRecord &User)
 {
     for (const TBinding &Row : Bindings) {
-        if (!IsLoadOnly(Row.Conversion))
-            StoreFieldValue(User, RecordField(Row.Field), FromControl(Take(Box, Row.Control)));
+        if (IsLoadOnly(Row.Conversion))
+            continue;
+        const TValue Value = Take(Box, Row.Control);
+        // A time shown in whole minutes and left alone keeps its seconds.
+        if (IsMinutes(Row) && IsShownValue(Box, Row.Control, Value))
+            continue;
+        StoreFieldValue(User, RecordField(Row.Field), FromControl(Value));
     }
 }
 

@@ -61,6 +61,8 @@ QWidget *FindEditControl(const QWidget &Box, const QString &Name);
 // The two directions of the binding over any dialog that has the controls: Load fills every
 // row in table order; Store writes every row but the read-only ones into User, and may stop
 // half-way with an exception (a birth date in 1900), so ExecuteEditBox stores into a copy.
+// A time shown in minutes is written only when its spin box holds another value than Load
+// put there, so that the seconds of a time nobody edited stay.
 void LoadEditBox(QWidget &Box, const TUserRecord &User);
 void StoreEditBox(const QWidget &Box, TUserRecord &User);
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/infodialog1.h"
 
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include "ui_infodialog1.h"
 
@@ -11,9 +11,9 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "userbase/usertotals.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
 
 TInfoDialog1::TInfoDialog1(QWidget *Parent)
     : QDialog(Parent,

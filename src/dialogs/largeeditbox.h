@@ -2,8 +2,9 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
-#include <QDialog>
 #include <memory>
+
+#include "dialogs/editbox.h"
 
 namespace Ui {
 class TLargeEditBox;
@@ -11,7 +12,7 @@ class TLargeEditBox;
 
 // The full-screen user edit dialog: the same bound controls as the tabbed one, all visible in
 // the groups "&1 About User", "&2 BBS Info" and "&3 Traffic".
-class TLargeEditBox final : public QDialog
+class TLargeEditBox final : public TEditBox
 {
     Q_OBJECT
 
@@ -21,19 +22,9 @@ public:
     TLargeEditBox(const TLargeEditBox &) = delete;
     TLargeEditBox &operator=(const TLargeEditBox &) = delete;
 
-    // Set by every edit of a bound control, cleared when the dialog is shown; OK closes with
-    // the OK result only when it is set.
-    bool Edited = false;
-
-    void FormShow();
+    // Focus on the name at the first showing only.
+    void FormShow() override;
     void DownKbSpinChange();
-    // OK: an empty name keeps the dialog open.
-    void Button1Click();
-    // The age follows the birth date; a date that cannot be read fails with the encode error.
-    void BirthEditChange();
-
-protected:
-    void showEvent(QShowEvent *Event) override;
 
 private:
     std::unique_ptr<Ui::TLargeEditBox> Ui_;

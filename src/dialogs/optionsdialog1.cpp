@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #include "dialogs/optionsdialog1.h"
 
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include "ui_optionsdialog1.h"
 
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "fields/catalogue.h"
-#include "widgets/ansiqt.h"
-#include "widgets/fieldnames.h"
-#include "widgets/gridfont.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
+#include "gui/ansiqt.h"
+#include "gui/fieldnames.h"
+#include "gui/gridfont.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
-#include <QDialog>
 #include <memory>
+
+#include "dialogs/editbox.h"
 
 namespace Ui {
 class TSmallEditBox;
@@ -11,7 +12,7 @@ class TSmallEditBox;
 
 // The tabbed user edit dialog: the bound controls on the pages "Ab&out User", "&BBS Info" and
 // "Tra&ffic". Created once at start-up and reused; the binding fills it before each showing.
-class TSmallEditBox final : public QDialog
+class TSmallEditBox final : public TEditBox
 {
     Q_OBJECT
 
@@ -21,21 +22,12 @@ public:
     TSmallEditBox(const TSmallEditBox &) = delete;
     TSmallEditBox &operator=(const TSmallEditBox &) = delete;
 
-    // Set by every edit of a bound control, cleared when the dialog is shown; OK closes with
-    // the OK result only when it is set.
-    bool Edited = false;
-
-    // Focus on the name when the first page is open (other pages keep their focus), then
-    // nothing counts as edited.
-    void FormShow();
+    // Focus on the name when the first page is open (other pages keep their focus).
+    void FormShow() override;
     void DownSpinChange();
-    // OK: an empty name keeps the dialog open on the first page.
-    void Button1Click();
-    // The age follows the birth date; a date that cannot be read fails with the encode error.
-    void BirthEditChange();
 
 protected:
-    void showEvent(QShowEvent *Event) override;
+    void ShowName() override;
 
 private:
     std::unique_ptr<Ui::TSmallEditBox> Ui_;

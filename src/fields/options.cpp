@@ -68,6 +68,7 @@ void TOptions::Reset()
     UsersFileName.clear();
     SelectedItem = 0;
     Backup = false;
+    AutoReload = false;
 }
 
 const TFieldEntry *TOptions::SortField() const
@@ -135,6 +136,7 @@ void TOptions::LoadFromIni(const std::string &FileName, const std::string &Progr
     if (UsersFileName.empty())
         UsersFileName = ProgramDir + "users.brv";
     Backup = Ini.ReadBool(StartupSection, "Backup", true);
+    AutoReload = Ini.ReadBool(StartupSection, "AutoReload", true);
 
     if (FormLeft < 0)
         FormLeft = 0;

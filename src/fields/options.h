@@ -57,6 +57,9 @@ public:
     // [startup] Backup: copy the base to "<base>.bak" before the first save of each opening.
     // Read only; 1 unless the file says 0.
     bool Backup = false;
+    // [startup] AutoReload: with no unsaved changes, a base another program changed is read
+    // again without a question. Read only; 1 unless the file says 0.
+    bool AutoReload = false;
 
     // Back to the state of a new object (tests and a fresh start); the catalogue is not touched.
     void Reset();

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <sys/vfs.h>
 #include <system_error>
 
+#include "mainwindow/watchclock.h"
 #include "userbase/users.h"
 
 const std::int64_t TBaseWatch::HashLimit
@@ -24,16 +26,50 @@ std::string DirectoryOf(const std::string &Path)
     return Parent.empty() ? std::string(".") : Parent.string();
 }
 
+std::optional<bool> &PollingOverride()
+{
+    static std::optional<bool> Poll;
+    return Poll;
+}
+
+// NFS, SMB/CIFS and FUSE (sshfs and the like) tell inotify nothing of other machines' writes.
+bool WithoutChangeNotices(const std::string &Directory)
+{
+    if (PollingOverride())
+        return *PollingOverride();
+    struct statfs Info
+    {
+    };
+    if (statfs(Directory.c_str(), &Info) != 0)
+        return false;
+    constexpr unsigned long NfsMagic = 0x6969;
+    constexpr unsigned long SmbMagic = 0x517B;
+    constexpr unsigned long Smb2Magic = 0xFE534D42;
+    constexpr unsigned long CifsMagic = 0xFF534D42;
+    constexpr unsigned long FuseMagic = 0x65735546;
+    const auto Type = static_cast<unsigned long>(Info.f_type);
+    return Type == NfsMagic || Type == SmbMagic || Type == Smb2Magic || Type == CifsMagic
+        || Type == FuseMagic;
+}
+
 } // namespace
 
 TBaseWatch::TBaseWatch(QObject *Parent)
     : QObject(Parent)
+    , Settle_(WatchClock().MakeTimer())
+    , Poll_(WatchClock().MakeTimer())
 {
-    Settle_.setSingleShot(true);
-    Settle_.setInterval(SettleMs);
-    connect(&Settle_, &QTimer::timeout, this, [this] { Settled(); });
+    Settle_->Timeout = [this] { Settled(); };
+    Poll_->Timeout = [this] { Poll(); };
     connect(&Watcher_, &QFileSystemWatcher::fileChanged, this, [this] { FileEvent(); });
     connect(&Watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { DirectoryEvent(); });
+}
+
+TBaseWatch::~TBaseWatch() = default;
+
+void TBaseWatch::SetPollingForTests(std::optional<bool> Poll)
+{
+    PollingOverride() = Poll;
 }
 
 void TBaseWatch::Remember(const std::string &FileName, const TFileStamp &Stamp)
@@ -43,12 +79,18 @@ void TBaseWatch::Remember(const std::string &FileName, const TFileStamp &Stamp)
     Reported_ = Stamp;
     Seen_ = Stamp;
     Arm();
+    Polling_ = WithoutChangeNotices(DirectoryOf(FileName_));
+    if (Polling_)
+        Poll_->Start(PollMs);
+    else
+        Poll_->Stop();
 }
 
 void TBaseWatch::Forget()
 {
     FileName_.clear();
-    Settle_.stop();
+    Settle_->Stop();
+    Poll_->Stop();
     if (!Watcher_.files().isEmpty())
         Watcher_.removePaths(Watcher_.files());
     if (!Watcher_.directories().isEmpty())
@@ -97,11 +139,24 @@ bool TBaseWatch::ChangedOnDisk(const TFileStamp &Now) const
 
 void TBaseWatch::Restart()
 {
-    if (!Settle_.isActive())
-        Waiting_.start();
-    else if (Waiting_.elapsed() >= MostWaitMs)
+    const std::int64_t Now = WatchClock().NowMs();
+    if (Now - LastEvent_ >= BurstGapMs)
+        NewBurst_ = true;
+    LastEvent_ = Now;
+    if (!Settle_->IsActive())
+        Waiting_ = Now;
+    else if (Now - Waiting_ >= MostWaitMs)
         return; // let it fire: the file is looked at however busy it is
-    Settle_.start();
+    Settle_->Start(SettleMs);
+}
+
+void TBaseWatch::Poll()
+{
+    if (FileName_.empty())
+        return;
+    Poll_->Start(PollMs);
+    if (!StampFile(FileName_, -1).SameStat(Seen_))
+        Restart();
 }
 
 void TBaseWatch::FileEvent()
@@ -125,10 +180,11 @@ void TBaseWatch::Settled()
         return;
     // Only while idle: never over a dialog, a menu or a command that is running.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
-        Settle_.start();
+        Settle_->Start(SettleMs);
         return;
     }
     Arm();
+    const bool NewBurst = std::exchange(NewBurst_, false);
     const TFileStamp Now = StampFile(FileName_, HashLimit);
     Seen_ = Now;
     if (!Now.Exists)
@@ -140,5 +196,5 @@ void TBaseWatch::Settled()
     if (Now.SameContent(Reported_))
         return;
     Reported_ = Now;
-    emit ChangedOutside();
+    emit ChangedOutside(NewBurst);
 }

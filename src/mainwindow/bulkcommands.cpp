@@ -12,15 +12,15 @@
 #include <cstring>
 
 #include "fields/setfield.h"
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/setfielddialog.h"
 #include "mainwindow/userchange.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/errors.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
 
 namespace {
 

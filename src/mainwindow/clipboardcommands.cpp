@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <cstring>
 
+#include "gui/prompts.h"
 #include "mainwindow/clipboardmanager.h"
 #include "mainwindow/nurvelclipboard.h"
-#include "widgets/prompts.h"
 
 namespace {
 
@@ -101,9 +101,11 @@ void TMainForm::Paste1Click()
         Prompts().Message(this, tr("User with such name already exists"));
         return;
     }
-    // The cut user is in a base again.
+    // The cut user is in a base again: here, or in this copy for the one that cut it, which
+    // sees its clipboard taken over and no longer asks at quitting.
     if (CutUser_ && std::memcmp(CutUser_.get(), User, sizeof(TUserRecord)) == 0)
         CutUser_.reset();
+    PrivateClipboard->TakeOver();
     const std::int16_t Index = Users.IndexOf(User);
     RecordChange(TChange::Paste, Index, std::nullopt, *User, Users.HandleOf(Index));
     SetModified(true);

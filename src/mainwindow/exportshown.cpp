@@ -9,12 +9,12 @@
 
 #include "cli/userlisting.h"
 #include "fields/options.h"
+#include "gui/prompts.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "platform/safefile.h"
 #include "userbase/textusers.h"
-#include "widgets/prompts.h"
 
 namespace {
 

@@ -4,20 +4,25 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <filesystem>
 #include <system_error>
 
+#include "document/userdiff.h"
 #include "fields/options.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 #include "mainwindow/basewatch.h"
 #include "mainwindow/userchange.h"
+#include "mainwindow/windowmerge.h"
 #include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/basecodepages.h"
 #include "userbase/textusers.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
 
 namespace {
 
@@ -47,6 +52,31 @@ QString ChangedByAnotherProgram(const std::string &FileName)
 {
     return TMainForm::tr("The file %1 was changed by another program since it was opened.")
         .arg(QString::fromUtf8(FileName));
+}
+
+// "changed 4 users and added 1": the counts that are not zero, for a sentence about a side.
+// The English source has no plural forms of its own, so one user is a text of its own.
+QString CountsText(int Changed, int Added, int Removed)
+{
+    QStringList Parts;
+    if (Changed > 0)
+        Parts << (Changed == 1 ? TMainForm::tr("changed 1 user")
+                               : TMainForm::tr("changed %n users", nullptr, Changed));
+    if (Added > 0 && Parts.isEmpty())
+        Parts << (Added == 1 ? TMainForm::tr("added 1 user")
+                             : TMainForm::tr("added %n users", nullptr, Added));
+    else if (Added > 0)
+        Parts << TMainForm::tr("added %n", nullptr, Added);
+    if (Removed > 0 && Parts.isEmpty())
+        Parts << (Removed == 1 ? TMainForm::tr("removed 1 user")
+                               : TMainForm::tr("removed %n users", nullptr, Removed));
+    else if (Removed > 0)
+        Parts << TMainForm::tr("removed %n", nullptr, Removed);
+    if (Parts.isEmpty())
+        return TMainForm::tr("changed no user");
+    const QString Last = Parts.takeLast();
+    return Parts.isEmpty() ? Last
+                           : TMainForm::tr("%1 and %2").arg(Parts.join(QStringLiteral(", ")), Last);
 }
 
 bool FileExists(const std::string &FileName)
@@ -127,10 +157,12 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
         Records.push_back(Users.Get(I));
     for (int I = 0; I < UndoStack_->count(); ++I) {
         // The stack hands its own commands out const; none of them is.
-        auto *Change
-            = dynamic_cast<TUserChange *>(const_cast<QUndoCommand *>(UndoStack_->command(I)));
-        if (Change)
-            Change->ForEachRecord([&Records](TUserRecord &Record) { Records.push_back(&Record); });
+        auto *Command = const_cast<QUndoCommand *>(UndoStack_->command(I));
+        const auto Keep = [&Records](TUserRecord &Record) { Records.push_back(&Record); };
+        if (auto *One = dynamic_cast<TUserChangeCommand *>(Command))
+            One->ForEachRecord(Keep);
+        else if (auto *Many = dynamic_cast<TUsersChange *>(Command))
+            Many->ForEachRecord(Keep);
     }
     ReconvertRecords(Records, Pair);
     FillGrid();
@@ -188,7 +220,7 @@ TBaseWatch &TMainForm::BaseWatch()
     if (!BaseWatch_) {
         BaseWatch_ = new TBaseWatch(this);
         connect(BaseWatch_, &TBaseWatch::ChangedOutside, this,
-                Guarded([this] { BaseChangedOutside(); }));
+                Guarded([this](bool NewBurst) { BaseChangedOutside(NewBurst); }));
     }
     return *BaseWatch_;
 }
@@ -206,6 +238,7 @@ void TMainForm::LoadUserBase(const std::string &FileName)
         BaseWatch().Remember(Name, Users.LoadedStamp(TBaseWatch::HashLimit));
     else
         BaseWatch().Forget();
+    RememberMergeBase();
 }
 
 bool TMainForm::WriteUserBase()
@@ -214,16 +247,31 @@ bool TMainForm::WriteUserBase()
     const bool OverBase = BaseWatch().IsBase(FileName);
     const TFileStamp Before = StampFile(FileName, TBaseWatch::HashLimit);
     bool Outside = false;
+    bool Overwrite = false;
+    TFileStamp Known = Before; // the file's content the bytes to write were made against
+    QString MergedNote;
     if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
-        enum { Reload, SaveAnyway, Cancel };
-        const int Answer
-            = Prompts().Choose(this, ChangedByAnotherProgram(FileName),
-                               {tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Cancel);
+        enum { Merge, Reload, SaveAnyway, Cancel };
+        std::unique_ptr<TWindowMerge> Merged;
+        QString Question = ChangedByAnotherProgram(FileName);
+        // A file that is no user base any more cannot be merged; the other answers stay.
+        if (RunGuarded([&] { Merged = MergeWithFile(FileName); }))
+            Question += QStringLiteral("\n\n") + MergeCountsText(Merged->Result.Counts);
+        const int Answer = Prompts().Choose(
+            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")},
+            Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);
-        if (Answer != SaveAnyway)
+        if (Answer == Merge) {
+            if (!Merged || !TakeMerge(*Merged, true))
+                return false;
+            MergedNote = MergedText(Merged->Result.Counts);
+            Known = Merged->Stamp;
+        } else if (Answer != SaveAnyway) {
             return false;
+        }
         Outside = true;
+        Overwrite = Answer == SaveAnyway;
     }
     // What another program wrote is kept as the backup as well as the base as opened.
     if (OverBase && Options.Backup && (!BackedUp_ || Outside) && FileExists(FileName)) {
@@ -237,6 +285,20 @@ bool TMainForm::WriteUserBase()
             if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
                 return false;
         }
+    }
+    // A write by the other program while a question waited is merged too; a board that keeps
+    // writing is merged a few times, then the question comes again.
+    for (int Merges = 0; OverBase && !Overwrite; ++Merges) {
+        const TFileStamp Now = StampFile(FileName, TBaseWatch::HashLimit);
+        if (!Now.Exists || Now.SameContent(Known))
+            break;
+        if (Merges == MostSaveMerges)
+            return WriteUserBase();
+        auto Again = MergeWithFile(FileName);
+        if (!TakeMerge(*Again, true))
+            return false;
+        MergedNote = MergedText(Again->Result.Counts);
+        Known = Again->Stamp;
     }
     try {
         Users.SaveToFile(FileName);
@@ -253,21 +315,92 @@ bool TMainForm::WriteUserBase()
     BackedUp_ = true;
     OutsideChangeTold_ = false;
     BaseWatch().Remember(FileName, Users.SavedStamp(TBaseWatch::HashLimit));
+    RememberMergeBase();
+    if (!MergedNote.isEmpty())
+        ShowNote(MergedNote);
     return true;
 }
 
-void TMainForm::BaseChangedOutside()
+QString TMainForm::OtherProgramText(int Changed, int Added, int Removed)
+{
+    return tr("The other program %1").arg(CountsText(Changed, Added, Removed));
+}
+
+QString TMainForm::OtherProgramChanged(const TUsers &Before, const TUsers &After)
+{
+    int Changed = 0;
+    int Added = 0;
+    int Removed = 0;
+    for (const TUserChange &Change : DiffUsers(Before, After, LinkByName(Before, After))) {
+        switch (Change.Kind) {
+        case TUserChangeKind::Changed:
+            ++Changed;
+            break;
+        case TUserChangeKind::Added:
+            ++Added;
+            break;
+        case TUserChangeKind::Removed:
+            ++Removed;
+            break;
+        }
+    }
+    return OtherProgramText(Changed, Added, Removed);
+}
+
+void TMainForm::ShowNote(const QString &Text)
+{
+    // The bar is there only while it tells something: the window keeps its designed layout.
+    // The line wraps rather than being cut at the window's width.
+    if (!Note_) {
+        Note_ = new QStatusBar(this);
+        Note_->setObjectName(QStringLiteral("NoteBar"));
+        Note_->setSizeGripEnabled(false);
+        auto *Line = new QLabel(Note_);
+        Line->setObjectName(QStringLiteral("NoteLine"));
+        Line->setWordWrap(true);
+        Note_->addWidget(Line, 1);
+        setStatusBar(Note_);
+        NoteTimer_ = new QTimer(this);
+        NoteTimer_->setSingleShot(true);
+        connect(NoteTimer_, &QTimer::timeout, Note_, &QWidget::hide);
+    }
+    Note_->findChild<QLabel *>(QStringLiteral("NoteLine"))->setText(Text);
+    Note_->show();
+    NoteTimer_->start(NoteMs);
+}
+
+void TMainForm::ReloadChangedBase()
+{
+    TBrevandUsers Before;
+    Before.AssignFrom(Users);
+    OpenUserBase(Document.CurrentFileName);
+    ShowNote(tr("Read again. %1.").arg(OtherProgramChanged(Before, Users)));
+}
+
+void TMainForm::BaseChangedOutside(bool NewBurst)
 {
     // A window that is closed, or not shown yet, asks nothing; its next Save still does.
     if (!Document.HasFileName || !isVisible())
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
     if (!Document.Modified) {
-        if (Prompts().Ask(this, tr("%1\n\nReload it?").arg(Changed), false)
-            == TPrompts::TAnswer::Yes)
-            OpenUserBase(Document.CurrentFileName);
+        if (!Options.AutoReload) {
+            // One question for a burst of writes: its answer holds until the file is quiet.
+            if (NewBurst || !BurstAnswer_) {
+                BurstAnswer_ = Prompts().Ask(this, tr("%1\n\nReload it?").arg(Changed), false)
+                    == TPrompts::TAnswer::Yes;
+            }
+            if (*BurstAnswer_)
+                OpenUserBase(Document.CurrentFileName);
+            return;
+        }
+        ReloadChangedBase();
         return;
     }
+    // Unsaved changes: the file's changes join them when nothing conflicts; else Save asks.
+    bool Merged = false;
+    if (!RunGuarded([&] { Merged = MergeIntoMemory(); }) || Merged)
+        return;
     if (OutsideChangeTold_)
         return;
     OutsideChangeTold_ = true;

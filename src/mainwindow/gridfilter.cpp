@@ -12,11 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
+#include "fields/valuetext.h"
+#include "gui/gridfont.h"
 #include "mainwindow/usergrid.h"
 #include "mainwindow/usergridmodel.h"
 #include "platform/ansitext.h"
-#include "widgets/gridfont.h"
 
 namespace {
 

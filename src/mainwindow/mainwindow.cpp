@@ -16,6 +16,10 @@
 #include "dialogs/forms.h"
 #include "dialogs/infodialog1.h"
 #include "fields/options.h"
+#include "gui/guard.h"
+#include "gui/programicon.h"
+#include "gui/prompts.h"
+#include "gui/translations.h"
 #include "mainwindow/finddialog1.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/toolbaricons.h"
@@ -23,10 +27,6 @@
 #include "mainwindow/usergridmodel.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"
-#include "widgets/guard.h"
-#include "widgets/programicon.h"
-#include "widgets/prompts.h"
-#include "widgets/translations.h"
 
 TMainForm *MainForm = nullptr;
 
@@ -163,6 +163,7 @@ void TMainForm::ConnectCommands()
         {Ui_->SaveAs1, &TMainForm::SaveAs1Click},
         {Ui_->Options1, &TMainForm::Options1Click},
         {Ui_->Info1, &TMainForm::Info1Click},
+        {Ui_->Changes1, &TMainForm::Changes1Click},
         {Ui_->Exit1, &TMainForm::Exit1Click},
         {Ui_->Cut1, &TMainForm::Cut1Click},
         {Ui_->CopytoClipboard1, &TMainForm::CopytoClipBoard1Click},

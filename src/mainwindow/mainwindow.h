@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "document/userdiff.h"
+#include "fields/recentfiles.h"
 #include "fields/userfilter.h"
 #include "fields/userquery.h"
-#include "mainwindow/recentfiles.h"
 #include "platform/codepages.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
@@ -24,6 +26,9 @@ class QAction;
 class QDialog;
 class QKeyEvent;
 class QMenu;
+class QStatusBar;
+class QTimer;
+struct TMergeCounts;
 class QToolButton;
 class TBaseWatch;
 class QUndoStack;
@@ -129,6 +134,8 @@ private:
     void Exit1Click();
     void About1Click();
     void Info1Click();
+    // File > Changes: what differs from the file as last read or written, and the last merge.
+    void Changes1Click();
     void SpeedButton3Click();
 
     // Commands whose bodies come with the user commands and the clipboard.
@@ -236,7 +243,34 @@ private:
     // The save proper: asks when another program changed the file since Nurvel read or wrote
     // it, backs it up before the first save of an opening. False when a question stopped it.
     bool WriteUserBase();
-    void BaseChangedOutside();
+    // The watch saw another program's change. NewBurst: after a quiet time (basewatch.h).
+    void BaseChangedOutside(bool NewBurst);
+    // Reads the unchanged base again and tells in the note what the other program changed.
+    void ReloadChangedBase();
+    // "The other program changed 4 users and added 1"
+    static QString OtherProgramText(int Changed, int Added, int Removed);
+    static QString OtherProgramChanged(const TUsers &Before, const TUsers &After);
+
+    // The merge with another program's writes: the base is the file as last read or written,
+    // each user in memory linked to its record there by its handle.
+    struct TWindowMerge; // mergecommands.cpp
+    void RememberMergeBase(); // memory, as just read or written, becomes the base
+    std::vector<std::int16_t> MineLinks() const;
+    std::unique_ptr<TWindowMerge> MergeWithFile(const std::string &FileName);
+    // Memory becomes the merge's users and the base its next base; AskConflicts shows the
+    // conflicts dialog, else a merge with conflicts is not taken. False when not taken.
+    bool TakeMerge(TWindowMerge &Merge, bool AskConflicts);
+    // With unsaved changes: the file's changes taken into memory when nothing conflicts.
+    bool MergeIntoMemory();
+    // "The other program changed 4 users and added 1; you changed 2."
+    static QString MergeCountsText(const TMergeCounts &Counts);
+    // "Merged: 3 users changed here, 12 changed by the other program. ..."
+    static QString MergedText(const TMergeCounts &Counts);
+    // A line at the foot of the window for a while.
+    void ShowNote(const QString &Text);
+    static constexpr int NoteMs = 15000;
+    // How often one save merges a file that keeps changing before it asks again.
+    static constexpr int MostSaveMerges = 3;
     TBaseWatch &BaseWatch();
     // False when the user chooses to stay rather than lose a cut user at quitting.
     bool MayLoseCutUser();
@@ -269,6 +303,12 @@ private:
     TBaseWatch *BaseWatch_ = nullptr;
     bool BackedUp_ = false; // the first save of this opening is done: the base is Nurvel's
     bool OutsideChangeTold_ = false;
+    std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
+    QStatusBar *Note_ = nullptr;
+    QTimer *NoteTimer_ = nullptr;
+    TBrevandUsers MergeBase_;
+    std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
+    std::vector<TUserChange> TheirChanges_; // what the other program changed, as last merged
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "widgets/guard.h"
+#include "gui/guard.h"
 
 TNurvelClipboard *PrivateClipboard = nullptr;
 
@@ -120,6 +120,17 @@ bool TNurvelClipboard::HasData() const
 bool TNurvelClipboard::HoldsOwnData() const
 {
     return Offered_ && SystemClipboard().mimeData() == Offered_.data();
+}
+
+void TNurvelClipboard::TakeOver()
+{
+    if (HoldsOwnData())
+        return;
+    const QMimeData *Data = SystemClipboard().mimeData();
+    const QByteArray Block
+        = Data && Data->hasFormat(PrivateFormat) ? Data->data(PrivateFormat) : QByteArray();
+    if (!Block.isEmpty())
+        SetBuffer(Block.constData(), static_cast<std::size_t>(Block.size()));
 }
 
 void TNurvelClipboard::ClipboardChanged()

@@ -74,6 +74,10 @@ public:
     // still the owner, and the block is lost when the program ends unless a clipboard manager
     // takes it over.
     bool HoldsOwnData() const;
+    // Offers the block another program put on the clipboard as this object's own, the same
+    // bytes: a copy that pasted a user cut in another copy takes it over, so that the other
+    // copy sees its cut user is safe and can quit without a question. Nothing without a block.
+    void TakeOver();
 
     // Runs OnChange, when one is set. Called on every change of the clipboard.
     virtual void ClipboardChanged();

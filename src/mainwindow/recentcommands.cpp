@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "gui/guard.h"
 #include "platform/inifile.h"
 #include "platform/programdir.h"
-#include "widgets/guard.h"
 
 void TMainForm::LoadRecentFiles()
 {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "fields/setfield.h"
-#include "widgets/ansiqt.h"
+#include "gui/ansiqt.h"
 
 namespace {
 

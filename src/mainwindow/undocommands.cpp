@@ -8,9 +8,9 @@
 
 #include <QUndoStack>
 
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
 #include "mainwindow/userchange.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
 
 void TMainForm::RecordChange(TChange Kind, std::int16_t Index,
                              const std::optional<TUserRecord> &Before,
@@ -21,7 +21,7 @@ void TMainForm::RecordChange(TChange Kind, std::int16_t Index,
     const QString Texts[]
         = {tr("Add %1"), tr("Remove %1"), tr("Cut %1"), tr("Edit %1"), tr("Paste %1")};
     const QString Text = Texts[static_cast<int>(Kind)].arg(Name);
-    UndoStack_->push(new TUserChange(Users, Text, Index, Before, After, Handle));
+    UndoStack_->push(new TUserChangeCommand(Users, Text, Index, Before, After, Handle));
 }
 
 void TMainForm::ClearUndo(bool Saved)
@@ -72,7 +72,7 @@ void TMainForm::ShowUndone(bool Undo)
         ShowUsersChange(*Many);
         return;
     }
-    const auto *Change = dynamic_cast<const TUserChange *>(Done);
+    const auto *Change = dynamic_cast<const TUserChangeCommand *>(Done);
     if (!Change || !Change->Current()) {
         ShowRowsAfterRemoval();
         return;

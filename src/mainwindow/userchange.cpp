@@ -7,9 +7,9 @@
 
 #include "platform/errors.h"
 
-TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                         const std::optional<TUserRecord> &Before,
-                         const std::optional<TUserRecord> &After, TUserHandle Handle)
+TUserChangeCommand::TUserChangeCommand(TUsers &Users, const QString &Text, std::int16_t Index,
+                                       const std::optional<TUserRecord> &Before,
+                                       const std::optional<TUserRecord> &After, TUserHandle Handle)
     : QUndoCommand(Text)
     , Users_(Users)
     , Index_(Index)
@@ -18,7 +18,7 @@ TUserChange::TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
     , Handle_(Handle)
 { }
 
-void TUserChange::ForEachRecord(const std::function<void(TUserRecord &)> &Visit)
+void TUserChangeCommand::ForEachRecord(const std::function<void(TUserRecord &)> &Visit)
 {
     if (Before_)
         Visit(*Before_);
@@ -26,13 +26,13 @@ void TUserChange::ForEachRecord(const std::function<void(TUserRecord &)> &Visit)
         Visit(*After_);
 }
 
-void TUserChange::undo()
+void TUserChangeCommand::undo()
 {
     Apply(After_, Before_);
     Undone_ = true;
 }
 
-void TUserChange::redo()
+void TUserChangeCommand::redo()
 {
     if (Pushed_)
         Apply(Before_, After_);
@@ -42,8 +42,8 @@ void TUserChange::redo()
 
 // The stack undoes and redoes in order, so the list holds From at Index_. A failure leaves the
 // list as it was, and the stack then keeps its place.
-void TUserChange::Apply(const std::optional<TUserRecord> &From,
-                        const std::optional<TUserRecord> &To)
+void TUserChangeCommand::Apply(const std::optional<TUserRecord> &From,
+                               const std::optional<TUserRecord> &To)
 {
     if (From && To) {
         std::memcpy(Users_.Get(Index_), &*To, sizeof(TUserRecord));
@@ -137,4 +137,12 @@ void TUsersChange::Overwrite(const std::vector<TUserRecord> &Records)
 {
     for (std::size_t K = 0; K < Indexes_.size(); ++K)
         std::memcpy(Users_.Get(Indexes_[K]), &Records[K], sizeof(TUserRecord));
+}
+
+void TUsersChange::ForEachRecord(const std::function<void(TUserRecord &)> &Visit)
+{
+    for (TUserRecord &Record : Before_)
+        Visit(Record);
+    for (TUserRecord &Record : After_)
+        Visit(Record);
 }

@@ -13,14 +13,14 @@
 // a user that came (Add, Paste), went (Remove, Cut) or was edited (View). Undo and redo put
 // those exact bytes back at that position. It is made once the command has changed the list,
 // so the first redo, which the stack runs when it is pushed, changes nothing.
-class TUserChange final : public QUndoCommand
+class TUserChangeCommand final : public QUndoCommand
 {
 public:
-    TUserChange(TUsers &Users, const QString &Text, std::int16_t Index,
-                const std::optional<TUserRecord> &Before, const std::optional<TUserRecord> &After,
-                TUserHandle Handle);
-    TUserChange(const TUserChange &) = delete;
-    TUserChange &operator=(const TUserChange &) = delete;
+    TUserChangeCommand(TUsers &Users, const QString &Text, std::int16_t Index,
+                       const std::optional<TUserRecord> &Before,
+                       const std::optional<TUserRecord> &After, TUserHandle Handle);
+    TUserChangeCommand(const TUserChangeCommand &) = delete;
+    TUserChangeCommand &operator=(const TUserChangeCommand &) = delete;
 
     void undo() override;
     void redo() override;
@@ -45,7 +45,7 @@ private:
 
 // A change of many users at once, one step of the history: users that went (Remove, Cut), came
 // (Paste) or were changed in place (Set Field), each kept as its whole record and position.
-// Like TUserChange it is made once the command has changed the list.
+// Like TUserChangeCommand it is made once the command has changed the list.
 class TUsersChange final : public QUndoCommand
 {
 public:
@@ -66,6 +66,8 @@ public:
     // The handles of the change's users in the list as the last undo or redo left it; none
     // while they are out of it.
     std::vector<TUserHandle> Present() const;
+    // Every record the change keeps, for a conversion of their texts in place.
+    void ForEachRecord(const std::function<void(TUserRecord &)> &Visit);
 
 private:
     void TakeOut();

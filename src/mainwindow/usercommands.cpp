@@ -12,11 +12,11 @@
 #include "dialogs/forms.h"
 #include "dialogs/optionsdialog1.h"
 #include "fields/options.h"
+#include "gui/ansiqt.h"
+#include "gui/guard.h"
+#include "gui/prompts.h"
 #include "mainwindow/finddialog1.h"
 #include "platform/ansitext.h"
-#include "widgets/ansiqt.h"
-#include "widgets/guard.h"
-#include "widgets/prompts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "fields/valuetext.h"
-#include "widgets/ansiqt.h"
-#include "widgets/fieldnames.h"
+#include "gui/ansiqt.h"
+#include "gui/fieldnames.h"
 
 TUserGridModel::TUserGridModel(QObject *Parent)
     : QAbstractTableModel(Parent)

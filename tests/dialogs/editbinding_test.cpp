@@ -142,7 +142,8 @@ struct TEditCase
     const char *What;
     std::function<void(TUserRecord &)> Prepare; // on the sample before the dialog opens
     std::function<void(QDialog &)> Edit;
-    std::function<void(TUserRecord &)> Expect; // on the sample: every other byte stays
+    std::function<void(TUserRecord &)>
+        Expect; // on the sample, none for no change: every other byte stays
 };
 
 void TypeSpin(QDialog &D, const char *Name, const QString &Value)
@@ -228,13 +229,27 @@ const std::vector<TEditCase> &EditCases()
         {"time in minutes, stored in seconds", nullptr,
          [](QDialog &D) { TypeSpin(D, "TotalSpin", QStringLiteral("3")); },
          [](TUserRecord &U) { U.TotalTime = 180; }},
-        {"seconds beyond whole minutes are dropped by any store",
-         [](TUserRecord &U) { U.TimeUsedToday = 125; },
-         [](QDialog &D) { TypeSpin(D, "TodayKbSpin", QStringLiteral("13")); },
+        {"times left alone keep their seconds",
          [](TUserRecord &U) {
-             U.TimeUsedToday = 120;
-             U.TodayK = 13;
-         }},
+             U.TimeUsedToday = 125;
+             U.TotalTime = 2019;
+         },
+         [](QDialog &D) { TypeSpin(D, "TodayKbSpin", QStringLiteral("13")); },
+         [](TUserRecord &U) { U.TodayK = 13; }},
+        {"a time typed over with the minutes it showed keeps its seconds",
+         [](TUserRecord &U) { U.TotalTime = 2019; },
+         [](QDialog &D) { TypeSpin(D, "TotalSpin", QStringLiteral("33")); }, nullptr},
+        {"an edited time is stored in whole minutes, the other keeps its seconds",
+         [](TUserRecord &U) {
+             U.TimeUsedToday = 125;
+             U.TotalTime = 2019;
+         },
+         [](QDialog &D) { TypeSpin(D, "TimeTodaySpin", QStringLiteral("3")); },
+         [](TUserRecord &U) { U.TimeUsedToday = 180; }},
+        {"a negative time left alone keeps its seconds",
+         [](TUserRecord &U) { U.TimeUsedToday = -125; },
+         [](QDialog &D) { TypeSpin(D, "DownSpin", QStringLiteral("4")); },
+         [](TUserRecord &U) { U.Downloads = 4; }},
         {"Zmodem is protocol 6", nullptr,
          [](QDialog &D) {
              auto *Combo = TEditBoxTest::Shown<QComboBox>(D, "ProtocolCombo");
@@ -301,7 +316,8 @@ TEST_P(EditBinding, SingleEditsStoreTheirBytes)
         if (Case.Prepare)
             Case.Prepare(User);
         TUserRecord Expected = User;
-        Case.Expect(Expected);
+        if (Case.Expect)
+            Case.Expect(Expected);
         Script = [&](QDialog &D) {
             Case.Edit(D);
             ClickOk(D);

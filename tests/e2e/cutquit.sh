@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A cut user and quitting, with two running copies under one X server. Without a clipboard
 # manager, quitting the copy that cut a user says the user will be lost and lets it stay; the
-# other copy then pastes the user. With a clipboard manager, the same quit asks nothing, the
+# other copy then pastes the user, and the first quits without that question. With a clipboard manager, the same quit asks nothing, the
 # manager takes the clipboard over, and the other copy pastes the user after the first is gone.
 #   cutquit.sh NURVEL MAKESAMPLE CLIPBOARDMANAGER
 set -euo pipefail
@@ -52,11 +52,9 @@ await "[[ \"\$(xdotool getwindowname $a 2>/dev/null)\" == 'User list [4/29]'* ]]
   || fail "the copy did not go on after Stay (caption: $(caption "$a"))"
 kill -0 "$a_pid" || fail "the copy quit although Stay was chosen"
 paste_and_save "$b" 41
-# Quit: the question again, then the unsaved cut.
+# The other copy took the clipboard over with the user: only the unsaved cut is asked about.
 focus "$a"
 xdotool key alt+x
-await_box || fail "the second quit asked nothing"
-answer q
 await_box || fail "no question about the unsaved changes"
 answer n
 ended "$a_pid" || fail "the copy did not end after Quit and No"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two running copies under one X server on one user base. A save in one is an outside change
-# for the other: unchanged, it offers to read the base again; with unsaved changes it says so
-# once, and its Save asks before writing over the file ("Save anyway" here), keeping what it
-# replaced in users.brv.bak.
+# for the other: unchanged, it offers to read the base again (AutoReload=0); with unsaved changes
+# of other users it merges the save into them, and its Save writes both, keeping what it replaced
+# in users.brv.bak.
 #   outsidechange.sh NURVEL MAKESAMPLE
 set -euo pipefail
 
@@ -14,7 +14,9 @@ source "$here/twocopies.sh"
 two_copies "$program"
 "$makesample" --count 30 --seed 31 --output "$work/a/users.brv" >/dev/null
 cp "$work/a/users.brv" "$work/before.brv"
-printf '[startup]\nUsersFileName=%s\n' "$work/a/users.brv" >"$work/b/nurvel.ini"
+# Both copies ask before reading the base again.
+printf '[startup]\nAutoReload=0\n' >"$work/a/nurvel.ini"
+printf '[startup]\nUsersFileName=%s\nAutoReload=0\n' "$work/a/users.brv" >"$work/b/nurvel.ini"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
@@ -41,21 +43,19 @@ await "[[ \"\$(xdotool getwindowname $b)\" == 'User list ['*'/29]'* ]]" \
   || fail "the second copy did not read the base again (caption: $(caption "$b"))"
 cp "$base" "$work/first-save.brv"
 
-# Both change it; the first saves again, and the second, told once, asks at its Save.
+# Both change it; the first saves again, and the second takes that save into its own unsaved
+# changes without a question (other users), so that its Save writes both removals at once.
 remove_user Delete "$b" 5 29
 remove_user Delete "$a" 10 29
 focus "$a"
 xdotool key F2
 await "! cmp -s '$base' '$work/first-save.brv'" || fail "the first copy did not save again"
 cp "$base" "$work/second-save.brv"
-await_box || fail "the second copy, with unsaved changes, was not told"
-answer Return
-await_no_box || fail "the notice did not close"
+await "[[ \"\$(xdotool getwindowname $b)\" == 'User list ['*'/27]'* ]]" \
+  || fail "the second copy did not merge the first one's save (caption: $(caption "$b"))"
 focus "$b"
 xdotool key F2
-await_box || fail "the second copy's Save asked nothing"
-answer s
-await "! cmp -s '$base' '$work/second-save.brv'" || fail "Save anyway did not write"
+await "[ \$(stat -c %s '$base') = $((27 * 624)) ]" || fail "the second copy's save did not write"
 # The first, unchanged since its save, is offered the second's base.
 await_box || fail "the first copy was not offered the second's save"
 answer n
@@ -74,13 +74,13 @@ timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$wor
 
 base=$work/a/users.brv
 record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }
-# The second copy's base: the first save (record 1 gone) less its own record 5.
-cmp <(head -c $((4 * 624)) "$work/first-save.brv") <(head -c $((4 * 624)) "$base") \
-  || { echo "e2e: the second copy's save lost users before its own removal" >&2; exit 1; }
-cmp <(record "$work/first-save.brv" 5) <(record "$base" 4) \
-  || { echo "e2e: the second copy's save is not its own base" >&2; exit 1; }
-[ "$(stat -c %s "$base")" = $((28 * 624)) ] || { echo "e2e: not 28 users" >&2; exit 1; }
-# The backup holds what Save anyway replaced: the first copy's second save.
+# The merge of both: the first save less the second copy's record 5 and the first's record 10.
+cmp <(record "$work/first-save.brv" 0; record "$work/first-save.brv" 1;
+      record "$work/first-save.brv" 2; record "$work/first-save.brv" 3;
+      for i in 5 6 7 8; do record "$work/first-save.brv" $i; done
+      for i in $(seq 10 28); do record "$work/first-save.brv" $i; done) "$base" \
+  || { echo "e2e: the second copy's save is not the merge of both copies' removals" >&2; exit 1; }
+# The backup holds what the second copy's save replaced: the first copy's second save.
 cmp "$work/second-save.brv" "$work/a/users.brv.bak" \
-  || { echo "e2e: the backup is not what Save anyway replaced" >&2; exit 1; }
-echo "e2e: a save in one running copy was noticed in the other, and its own save asked first"
+  || { echo "e2e: the backup is not what the merged save replaced" >&2; exit 1; }
+echo "e2e: a save in one running copy was noticed in the other and merged into its own save"

@@ -20,7 +20,16 @@ protected:
         return StartShown();
     }
 
-    enum class TStep { CutRow2, CutRow1, CutAnsweredNo, CopyRow1, OtherText, Paste, Undo };
+    enum class TStep {
+        CutRow2,
+        CutRow1,
+        CutAnsweredNo,
+        CopyRow1,
+        OtherText,
+        Paste,
+        Undo,
+        PastedElsewhere
+    };
 
     void Run(TMainForm &Main, TStep Step)
     {
@@ -46,6 +55,14 @@ protected:
         case TStep::Undo:
             Action("Undo1")->trigger();
             break;
+        case TStep::PastedElsewhere: {
+            // Another running copy pasted the user and took the clipboard over, same bytes.
+            auto *Data = new QMimeData;
+            Data->setData(PrivateFormat,
+                          QGuiApplication::clipboard()->mimeData()->data(PrivateFormat));
+            QGuiApplication::clipboard()->setMimeData(Data);
+            break;
+        }
         }
     }
 };
@@ -66,6 +83,7 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
         {"cut, then another program's text", {CutRow2, OtherText}, false},
         {"cut, then another user copied", {CutRow2, CopyRow1}, false},
         {"cut, then pasted back", {CutRow2, Paste}, false},
+        {"cut, then pasted in another copy", {CutRow2, PastedElsewhere}, false},
         {"cut, then undone", {CutRow2, Undo}, false},
         {"cut twice, the last undone", {CutRow2, CutRow1, Undo}, false},
     };
@@ -132,6 +150,29 @@ TEST_F(CutQuitTest, CutRemovesOnlyAUserTheClipboardTook)
     EXPECT_FALSE(Main.Document.Modified);
     EXPECT_TRUE(Main.close());
     EXPECT_TRUE(Script.Choices.isEmpty());
+}
+
+// The copy that pastes a user another copy put on the clipboard takes the clipboard over with
+// the same bytes; a refused paste leaves it to its owner.
+TEST_F(CutQuitTest, PastingAnotherCopysUserTakesTheClipboardOver)
+{
+    TMainForm &Main = StartWithThree();
+    for (const char *Name : {"Dmitri", "Anna"}) {
+        SCOPED_TRACE(Name);
+        const TUserRecord Other = MakeUser(Name, "Elsewhere");
+        const QByteArray Block(reinterpret_cast<const char *>(&Other), sizeof Other);
+        auto *Data = new QMimeData;
+        Data->setData(PrivateFormat, Block);
+        QGuiApplication::clipboard()->setMimeData(Data);
+        ASSERT_FALSE(PrivateClipboard->HoldsOwnData());
+        Action("Paste1")->trigger();
+        const bool Pasted = std::string_view(Name) == "Dmitri";
+        EXPECT_EQ(Main.Users.Count(), 4);
+        EXPECT_EQ(Script.Messages.size(), Pasted ? 0 : 1);
+        EXPECT_EQ(PrivateClipboard->HoldsOwnData(), Pasted);
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(PrivateFormat), Block);
+    }
+    Script.Answers.push_back(TPrompts::TAnswer::No);
 }
 
 } // namespace

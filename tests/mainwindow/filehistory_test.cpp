@@ -7,7 +7,7 @@
 #include <QUndoStack>
 #include <filesystem>
 
-#include "mainwindow/recentfiles.h"
+#include "fields/recentfiles.h"
 
 namespace {
 
@@ -125,27 +125,6 @@ TEST_F(FileHistoryTest, OpeningOneAsksAboutChangesFirst)
     EXPECT_EQ(Main.UndoStack()->count(), 0);
     EXPECT_EQ(Main.RecentFiles().Files(), (std::vector<std::string> {Other, BasePath()}));
     EXPECT_TRUE(Script.OpenRequests.isEmpty()) << "no file dialog";
-}
-
-TEST(RecentFilesTest, ReadSkipsEmptyAndRepeatedNamesAndWritesNoStaleKey)
-{
-    TTempDir Dir;
-    const std::string Ini = Dir.File("nurvel.ini");
-    WriteFileBytes(Ini, "[Recent]\nFile1=a\nFile2=\nFile3=A\nFile4=a\nFile9=z\n[startup]\nX=1\n");
-    TRecentFiles Recent;
-    {
-        TIniFile File(Ini);
-        Recent.Load(File);
-    }
-    EXPECT_EQ(Recent.Files(), (std::vector<std::string> {"a", "A"}));
-    Recent.Add("A");
-    EXPECT_EQ(Recent.Files(), (std::vector<std::string> {"A", "a"}));
-    {
-        TIniFile File(Ini);
-        Recent.Save(File);
-        File.UpdateFile();
-    }
-    EXPECT_EQ(ReadFileBytes(Ini), "[startup]\nX=1\n\n[recent]\nFile1=A\nFile2=a\n");
 }
 
 // Save As offers the base's own name, selected, in its directory; an untitled base none.

@@ -156,6 +156,7 @@ TEST_F(LifecycleTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
           {"SaveAs1", "Save &As...", "Ctrl+Shift+S"},
           {"ExportShown1", "&Export Shown Users...", ""},
           {"RecentFiles1", "&Recent Files", ""},
+          {"Changes1", "&Changes...", ""},
           {"N3", "", ""},
           {"Options1", "Op&tions...", "Alt+O"},
           {"Info1", "&Info...", "Alt+I"},

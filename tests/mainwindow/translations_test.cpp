@@ -13,9 +13,8 @@
 #include <QMenuBar>
 
 #include "dialogs/optionsdialog1.h"
-#include "widgets/fieldnames.h"
-
-#include "widgets/translations.h"
+#include "gui/fieldnames.h"
+#include "gui/translations.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
-#include "widgets/prompts.h"
+#include "gui/prompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -17,8 +17,8 @@ status=0
 for catalogue in "$source"/translations/nurvel_*.ts; do
   copy="$work/$(basename "$catalogue")"
   cp "$catalogue" "$copy"
-  "$lupdate" -silent -locations none -no-obsolete "$source/src/widgets" "$source/src/dialogs" \
-    "$source/src/mainwindow" "$source/src/app" -ts "$copy" >/dev/null 2>&1
+  "$lupdate" -silent -locations none -no-obsolete "$source/src/gui" "$source/src/widgets" \
+    "$source/src/dialogs" "$source/src/mainwindow" "$source/src/app" -ts "$copy" >/dev/null 2>&1
   if ! cmp -s "$catalogue" "$copy"; then
     echo "$(basename "$catalogue") does not hold the sources' texts (build translations-update):"
     diff "$catalogue" "$copy" | grep '^[<>] *<source>' | head -20

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "widgets/fieldnames.h"
+#include "gui/fieldnames.h"
 
 #include <QCoreApplication>
 
 #include "fields/catalogue.h"
-#include "widgets/ansiqt.h"
+#include "gui/ansiqt.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "widgets/centring.h"
+#include "gui/centring.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "mainwindow/recentfiles.h"
+#include "fields/recentfiles.h"
 
 #include <algorithm>
 

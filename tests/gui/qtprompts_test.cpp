@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // The real question box behind a choice of the program's own buttons: its captions and keys.
-#include "widgets/prompts.h"
+#include "gui/prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Nurvel developers
 // The command guards: a slot lets no exception out and shows its message; a scope's tail runs
 // once however the scope ends, and never hides the exception that ended it.
-#include "widgets/guard.h"
+#include "gui/guard.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "widgets/ansiqt.h"
+#include "gui/ansiqt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "widgets/guard.h"
+#include "gui/guard.h"
 
-#include "widgets/prompts.h"
-#include "widgets/translations.h"
+#include "gui/prompts.h"
+#include "gui/translations.h"
 
 #include <QApplication>
 #include <QWidget>
