@@ -2,14 +2,13 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
-#include <string>
-
 #include "cli/commandline.h"
 
-// The commands of nurvel-users (TCommandProc). A failure raises ECommandError
-// (commanderror.h) or EUsageError, and then nothing is written, neither to Out nor to a file.
-int RunList(const TCommandLine &Line, std::string &Out);
-int RunInfo(const TCommandLine &Line, std::string &Out);
-int RunExportText(const TCommandLine &Line, std::string &Out);
-int RunImportText(const TCommandLine &Line, std::string &Out);
-int RunCheck(const TCommandLine &Line, std::string &Out);
+// The commands of nurvel-users, each defined with its help in its own file and listed in
+// commandline.cpp. A failure raises ECommandError (commanderror.h) or EUsageError before
+// anything is written, to Out or to a file.
+extern const TCommandDef ListCommand;
+extern const TCommandDef InfoCommand;
+extern const TCommandDef ExportTextCommand;
+extern const TCommandDef ImportTextCommand;
+extern const TCommandDef CheckCommand;

@@ -2,11 +2,12 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/messages.h"
-#include "userbase/brevandusers.h"
+#include "userbase/users.h"
 
 // nurvel-users works under the settings Nurvel would use on this machine: the code page pair
 // and short date format of the locale, the code page keys and the options (display fields,
@@ -15,9 +16,34 @@
 std::string NurvelIniFileName();
 void SetUpAsNurvel();
 
-// Reads BASE with Nurvel's own reader. ECommandError "Error while opening the file BASE: why"
-// when the reader refuses it.
-std::unique_ptr<TBrevandUsers> LoadUserBase(const std::string &Path);
+// A file operand to read: the file itself, or for "-" standard input, copied into an unnamed
+// temporary file so that every reader can open it by a path. More than Limit bytes on
+// standard input are refused (ECommandError) instead of being stored.
+class TInputFile
+{
+public:
+    TInputFile(const std::string &Operand, std::int64_t Limit);
+    ~TInputFile();
+    TInputFile(const TInputFile &) = delete;
+    TInputFile &operator=(const TInputFile &) = delete;
+
+    const std::string &Path() const { return Path_; } // to open
+    const std::string &Name() const { return Name_; } // for messages
+    bool IsStandardInput() const { return Fd_ >= 0; }
+
+private:
+    int Fd_ = -1;
+    std::string Path_;
+    std::string Name_;
+};
+
+// The most bytes a user base file can have.
+constexpr std::int64_t MostBaseBytes = std::int64_t {TUsers::MostUsers} * UserRecordSize;
+
+// Reads the base as Nurvel's reader does (the same conversion, the first user of a name wins,
+// the same files refused), but opened for reading only, so that an account that may only read
+// the base can list it. ECommandError "Error while opening the file NAME: why" when refused.
+std::unique_ptr<TUsers> LoadUserBase(const TInputFile &Base);
 
 // Keeps what the core's readers show ("Error while opening the file ...") for the command's
 // own message, instead of printing it; the previous hook returns at the end of the scope.
@@ -35,6 +61,7 @@ private:
     TMessageHook Previous_;
 };
 
-// Whether Path names an existing file, and whether two paths name the same file.
+// Whether Path names an existing file (a link counts, even a dangling one), and whether two
+// paths name the same file.
 bool FileExists(const std::string &Path);
 bool SameFile(const std::string &A, const std::string &B);
