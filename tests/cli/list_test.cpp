@@ -228,6 +228,42 @@ TEST_F(List, DamagedBaseListsAsTheReaderReadsIt)
     EXPECT_EQ(ReadCsv(Run.Out), Expected);
 }
 
+TEST_F(List, CsvLineEndsAndJsonLines)
+{
+    const std::vector<std::string> Fields
+        = {"list", Base_, "--fields", "Name,Comment,Calls", "--sort", "none"};
+    auto Listed = [&](std::vector<std::string> Extra) {
+        std::vector<std::string> Args = Fields;
+        Args.insert(Args.end(), Extra.begin(), Extra.end());
+        const TRunResult Run = Program_.Run(Args);
+        EXPECT_EQ(Run.Status, 0) << Run.Err;
+        return Run.Out;
+    };
+    // A line break inside a quoted field stays as the field holds it.
+    const std::string Rows[] = {"Name,Comment,Calls", Utf8IvanPetrov + ",\"two\r\nlines\",5",
+                                "Olga,,-5", "alpha,,2147483647"};
+    std::string Crlf, Lf;
+    for (const std::string &Row : Rows) {
+        Crlf += Row + "\r\n";
+        Lf += Row + "\n";
+    }
+    EXPECT_EQ(Listed({"--format", "csv"}), Crlf);
+    EXPECT_EQ(Listed({"--format", "csv", "--lf"}), Lf);
+
+    const nlohmann::json Array = nlohmann::json::parse(Listed({"--format", "json"}));
+    const std::string Lines = Listed({"--format", "jsonl"});
+    ASSERT_EQ(Array.size(), 3u);
+    std::size_t Start = 0;
+    for (const nlohmann::json &User : Array) {
+        const std::size_t End = Lines.find('\n', Start);
+        ASSERT_NE(End, std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(Lines.substr(Start, End - Start)), User);
+        Start = End + 1;
+    }
+    EXPECT_EQ(Start, Lines.size());
+    EXPECT_EQ(Array[0]["Comment"], "two\r\nlines");
+}
+
 TEST_F(List, FailuresWriteNothingToStandardOutput)
 {
     TUserRecord Dated = UserNamed("dated");
@@ -247,7 +283,12 @@ TEST_F(List, FailuresWriteNothingToStandardOutput)
         {{"list", Dir_.File("short.brv")}, 1, "is not a multiple of 624"},
         {{"list", Dir_.File("missing.brv")}, 1, "Error while opening the file"},
         {{"list", Base_, "--format", "xml"}, 2, "--format"},
-        {{"list", Base_, "--fields", "Name,Shoe size"}, 2, "no field named 'Shoe size'"},
+        {{"list", Base_, "--fields", "Name,Shoe size"}, 2, "no field named 'Shoe size'\n"},
+        {{"list", Base_, "--fields", "Nmae"}, 2, "no field named 'Nmae'; did you mean 'Name'?"},
+        {{"list", Base_, "--sort", "Locaton"}, 2, "did you mean 'Location'?"},
+        {{"list", Base_, "--fields", "lastdat"}, 2, "did you mean 'Last date'?"},
+        {{"list", Base_, "--fields", "Calls,HPhon"}, 2, "did you mean 'Voice phone'?"},
+        {{"list", Base_, "--format", "json", "--lf"}, 2, "--lf goes with --format csv"},
         {{"list", Base_, "--sort"}, 2, "needs a value"},
         {{"list", Base_, "--desc"}, 2, "--desc needs a sort field"},
     };
