@@ -3,6 +3,7 @@
 // The list as JSON: texts as strings, integers as numbers, dates as "YYYY-MM-DD" (null
 // without a calendar day). Bytes that are no UTF-8 come out as U+FFFD.
 #include <cstdint>
+#include <vector>
 
 #include "cli/output.h"
 #include "cli/userlisting.h"
@@ -107,36 +108,53 @@ void AppendString(std::string &Out, std::string_view Text)
     Out += '"';
 }
 
-// One user as an object: on one line for Lines, else a member a line, indented as in an array.
-void AppendUser(std::string &Out, const TUserListing &Listing, const TUserRecord &Record,
-                const TUtf8Table &Utf8, bool Lines)
+// What every user's object needs: the columns' sources and keys, made once.
+struct TJsonColumns
 {
-    if (Listing.Columns.empty()) {
+    explicit TJsonColumns(const TUserListing &Listing)
+    {
+        for (const TListColumn &Column : Listing.Columns) {
+            Sources.push_back(CellSourceOf(*Column.Entry));
+            std::string Key;
+            AppendString(Key, Column.Header);
+            Keys.push_back(std::move(Key));
+        }
+    }
+    std::vector<TCellSource> Sources;
+    std::vector<std::string> Keys; // quoted and escaped
+    TUtf8Table Utf8;
+    TIsoDates Dates;
+};
+
+// One user as an object: on one line for Lines, else a member a line, indented as in an array.
+void AppendUser(std::string &Out, TJsonColumns &Columns, const TUserRecord &Record, bool Lines)
+{
+    if (Columns.Sources.empty()) {
         Out += "{}";
         return;
     }
     Out += '{';
-    for (std::size_t C = 0; C < Listing.Columns.size(); ++C) {
-        const TListColumn &Column = Listing.Columns[C];
+    for (std::size_t C = 0; C < Columns.Sources.size(); ++C) {
+        const TCellSource &Source = Columns.Sources[C];
         Out += C > 0 ? (Lines ? "," : ",\n    ") : (Lines ? "" : "\n    ");
-        AppendString(Out, Column.Header);
+        Out += Columns.Keys[C];
         Out += Lines ? ":" : ": ";
-        const TFieldEntry &Entry = *Column.Entry;
+        const TFieldEntry &Entry = *Source.Entry;
         switch (Entry.Kind) {
         case fkText: {
             Out += '"';
             const std::size_t Start = Out.size();
-            AppendCellText(Out, Record, Entry, Utf8);
-            EscapeFrom(Out, Start);
+            if (AppendCellText(Out, Record, Source, Columns.Utf8) & TUtf8Table::JsonEscape)
+                EscapeFrom(Out, Start);
             Out += '"';
             break;
         }
         case fkInteger:
-            AppendCellText(Out, Record, Entry, Utf8);
+            AppendCellText(Out, Record, Source, Columns.Utf8);
             break;
         case fkDate: {
             Out += '"';
-            if (!AppendIsoDate(Out, FieldInteger(Record, Entry))) {
+            if (!Columns.Dates.Append(Out, FieldInteger(Record, Entry))) {
                 Out.pop_back();
                 Out += "null";
             } else {
@@ -153,7 +171,7 @@ void AppendUser(std::string &Out, const TUserListing &Listing, const TUserRecord
 
 void FormatAsJson(const TUserListing &Listing, TOutput &Out)
 {
-    const TUtf8Table Utf8;
+    TJsonColumns Columns(Listing);
     std::string &Text = Out.Text();
     if (Listing.Order.empty()) {
         Text += "[]\n";
@@ -162,7 +180,7 @@ void FormatAsJson(const TUserListing &Listing, TOutput &Out)
     Text += "[\n";
     for (std::size_t R = 0; R < Listing.Order.size(); ++R) {
         Text += R > 0 ? ",\n  " : "  ";
-        AppendUser(Text, Listing, *Listing.Users->Get(Listing.Order[R]), Utf8, false);
+        AppendUser(Text, Columns, *Listing.Users->Get(Listing.Order[R]), false);
         Out.Spill();
     }
     Text += "\n]\n";
@@ -170,10 +188,10 @@ void FormatAsJson(const TUserListing &Listing, TOutput &Out)
 
 void FormatAsJsonLines(const TUserListing &Listing, TOutput &Out)
 {
-    const TUtf8Table Utf8;
+    TJsonColumns Columns(Listing);
     std::string &Text = Out.Text();
     for (const std::int16_t Index : Listing.Order) {
-        AppendUser(Text, Listing, *Listing.Users->Get(Index), Utf8, true);
+        AppendUser(Text, Columns, *Listing.Users->Get(Index), true);
         Text += '\n';
         Out.Spill();
     }

@@ -3,10 +3,12 @@
 #include "cli/programsetup.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,17 @@
 #include "platform/programdir.h"
 
 namespace {
+
+// A full base is 10 MB, 2,500 pages that the read would fault in one by one; in 2 MB pages
+// they are five. Only a wish: the system may say no, and nothing changes then.
+void AskForLargePages(char *Bytes, std::size_t Size)
+{
+    constexpr std::uintptr_t Large = std::uintptr_t {2} << 20;
+    const auto Start = (reinterpret_cast<std::uintptr_t>(Bytes) + Large - 1) & ~(Large - 1);
+    const auto End = (reinterpret_cast<std::uintptr_t>(Bytes) + Size) & ~(Large - 1);
+    if (End > Start)
+        madvise(reinterpret_cast<void *>(Start), End - Start, MADV_HUGEPAGE);
+}
 
 // The user base as the window's reader makes it, from a file opened for reading only.
 class TReadOnlyUsers final : public TUsers
@@ -60,6 +73,7 @@ private:
             return {};
         TUserRecord *Records = AdoptBlock(std::make_unique_for_overwrite<TUserRecord[]>(Count));
         auto *Bytes = reinterpret_cast<char *>(Records);
+        AskForLargePages(Bytes, Count * UserRecordSize);
         std::size_t Done = 0;
         while (Done < Count * UserRecordSize) {
             const ssize_t Got = read(Fd, Bytes + Done, Count * UserRecordSize - Done);

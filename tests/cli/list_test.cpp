@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // nurvel-users list, run as a program: its columns, order and formats, read back by parsers.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "cli/clifixtures.h"
 #include "cli/clirun.h"
+#include "fields/valuetext.h"
 #include "platform/codepages.h"
+#include "platform/errors.h"
 #include "samplebase.h"
+#include "userbase/dates.h"
 
 namespace {
 
@@ -211,6 +215,87 @@ TEST_F(List, SampleBaseInFullAsCsv)
                                            AnsiToUtf8(Sample[I]->Organization.View()),
                                            std::to_string(Sample[I]->Downloads)};
         ASSERT_EQ(Rows[I + 1], Expected) << I;
+    }
+}
+
+// A stored date as the core decodes it, as YYYY-MM-DD; empty without a calendar day.
+std::string CoreIsoDate(std::int32_t Stored)
+{
+    if (Stored <= 364)
+        return {};
+    try {
+        const TDateParts Parts = DecodeDate(StoredToDate(Stored));
+        char Text[16];
+        std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Parts.Year, Parts.Month, Parts.Day);
+        return Text;
+    } catch (const EConvertError &) {
+        return {};
+    }
+}
+
+TEST_F(List, EveryFieldInCsvAndJsonAsTheCoreShowsIt)
+{
+    std::filesystem::remove(Dir_.File("nurvel.ini"));
+    SelectCodePages({437, 1252});
+    std::vector<TUserRecord> Held;
+    for (const auto &User : MakeSampleUsers(400, 11))
+        Held.push_back(*User);
+    // Dates at the edges of their decoding, each met more than once.
+    const std::int32_t Dates[]
+        = {364,           365,   366,   -1,    INT32_MIN, INT32_MAX, 2958465 + 364,
+           2958466 + 364, 65535, 65536, 36584, 36585,     1};
+    for (std::size_t I = 0; I < Held.size(); ++I) {
+        Held[I].LastDate = Dates[I % std::size(Dates)];
+        if (I % 3 == 0)
+            Held[I].FirstDate = Dates[(I / 3) % std::size(Dates)];
+    }
+    Held[5].Name.Length = 200; // damaged: read as its capacity
+    Held[6].Location.Assign("a,\"b\"\r\n\x01\\");
+    Held[7].Password.Assign("p\xE9");
+    std::vector<TUserRecord> Records = Held;
+    for (TUserRecord &Record : Records)
+        AnsiToOemRecord(Record);
+    WriteFileBytes(Base_, BaseBytes(Records));
+
+    std::string Fields;
+    for (int Id = 0; Id < FieldCatalogue.Count(); ++Id)
+        Fields += (Id > 0 ? "," : "") + FieldCatalogue.Name(Id);
+    const TRunResult Csv
+        = Program_.Run({"list", Base_, "--fields", Fields, "--sort", "none", "--format", "csv"});
+    ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+    const TRunResult Json
+        = Program_.Run({"list", Base_, "--fields", Fields, "--sort", "none", "--format", "json"});
+    ASSERT_EQ(Json.Status, 0) << Json.Err;
+    const TTable Rows = ReadCsv(Csv.Out);
+    const nlohmann::json Users = nlohmann::json::parse(Json.Out);
+    ASSERT_EQ(Rows.size(), Held.size() + 1);
+    ASSERT_EQ(Users.size(), Held.size());
+
+    // The reader's copy of each record: a damaged length is cut as it reads it.
+    SelectCodePages({437, 1252});
+    for (std::size_t I = 0; I < Held.size(); ++I) {
+        TUserRecord Read = Records[I];
+        OemToAnsiRecord(Read);
+        for (int Id = 0; Id < FieldCatalogue.Count(); ++Id) {
+            const TFieldEntry &Entry = FieldCatalogue.Entry(Id);
+            const std::string &Name = FieldCatalogue.Name(Id);
+            const nlohmann::json &Value = Users[I][Name];
+            if (Entry.Kind == fkDate) {
+                std::int32_t Stored;
+                std::memcpy(&Stored, reinterpret_cast<const char *>(&Read) + Entry.Offset, 4);
+                const std::string Iso = CoreIsoDate(Stored);
+                EXPECT_EQ(Rows[I + 1][static_cast<std::size_t>(Id)], Iso) << I << Name << Stored;
+                EXPECT_EQ(Value, Iso.empty() ? nlohmann::json(nullptr) : nlohmann::json(Iso))
+                    << I << Name;
+                continue;
+            }
+            const std::string Cell = AnsiToUtf8(FieldValueText(Read, Entry));
+            EXPECT_EQ(Rows[I + 1][static_cast<std::size_t>(Id)], Cell) << I << Name;
+            if (Entry.Kind == fkText)
+                EXPECT_EQ(Value, Cell) << I << Name;
+            else
+                EXPECT_EQ(Value, std::stoll(Cell)) << I << Name;
+        }
     }
 }
 
