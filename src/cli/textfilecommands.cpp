@@ -33,6 +33,15 @@ void RefuseSameFile(const std::string &Base, const std::string &TextFile)
         throw ECommandError(Base + " and " + TextFile + " are the same file");
 }
 
+// A file is replaced only by a regular file in its place, as the window's save does: a FIFO
+// or a device stays what it is.
+void RefuseSpecialFile(const std::string &Path)
+{
+    struct stat Status;
+    if (stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
+        throw ECommandError(Path + " is not a regular file; nothing written");
+}
+
 // A private directory, removed with what is in it at the end of the scope.
 class TScratchDir
 {
@@ -64,6 +73,8 @@ int RunExportText(const TCommandLine &Line, TOutput &Out)
     const TInputFile Base(Line.Operands[0], MostBaseBytes);
     const std::string &TextFile = Line.Operands[1];
     RefuseSameFile(Line.Operands[0], TextFile);
+    if (TextFile != "-")
+        RefuseSpecialFile(FindFileNoCase(TextFile));
     const auto Users = LoadUserBase(Base);
     try {
         if (TextFile != "-") {
@@ -79,14 +90,6 @@ int RunExportText(const TCommandLine &Line, TOutput &Out)
         throw ECommandError(Error.what());
     }
     return 0;
-}
-
-// A base is replaced only by a regular file in its place, as the window's save does.
-void RefuseSpecialBase(const std::string &Base)
-{
-    struct stat Status;
-    if (stat(Base.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
-        throw ECommandError(Base + " is not a regular file; nothing written");
 }
 
 // The text file's bytes are looked at before the reader parses them: a base file given in
@@ -134,10 +137,14 @@ int RunImportText(const TCommandLine &Line, TOutput & /*Out*/)
     if (Base == "-")
         throw EUsageError("import-text writes BASE, which cannot be '-'");
     RefuseSameFile(Base, Line.Operands[1]);
-    RefuseSpecialBase(Base);
+    RefuseSpecialFile(Base);
     const bool Exists = FileExists(Base);
     if (Exists && !Line.Flag("force"))
         throw ECommandError(Base + " exists; add --force to replace it");
+    // The window opens no base it may not write, so it never replaces one either.
+    struct stat Status;
+    if (Exists && stat(Base.c_str(), &Status) == 0 && (Status.st_mode & 0222) == 0)
+        throw ECommandError(Base + " is read-only; nothing written");
 
     const TInputFile Input(Line.Operands[1], MostTextBytes);
     const std::string &Name = Input.Name();

@@ -129,7 +129,7 @@ TEST_F(ImportText, LeftoversOfAShorterSaveAndMissingKeysAreNoDrops)
     EXPECT_EQ(NamesIn("new.brv"), (std::vector<std::string> {"A", ""}));
 }
 
-TEST_F(ImportText, ABaseThatIsNoRegularFileIsNotReplaced)
+TEST_F(ImportText, NothingButARegularFileIsReplaced)
 {
     WriteFileBytes(File("users.bbs"), "[Info]\nUsersCount=1\n[User0]\nName=A\n");
     ASSERT_EQ(mkfifo(File("fifo.brv").c_str(), 0600), 0);
@@ -139,15 +139,30 @@ TEST_F(ImportText, ABaseThatIsNoRegularFileIsNotReplaced)
         Bases.push_back(File("null.brv"));
     std::filesystem::create_directory(File("dir.brv"));
     Bases.push_back(File("dir.brv"));
-    for (const std::string &Base : Bases) {
-        const TRunResult Run = Program_.Run({"import-text", "--force", Base, File("users.bbs")});
-        EXPECT_EQ(Run.Status, 1) << Base;
-        EXPECT_NE(Run.Err.find(Base + " is not a regular file"), std::string::npos) << Run.Err;
-        struct stat Status;
-        ASSERT_EQ(lstat(Base.c_str(), &Status), 0) << Base;
-        EXPECT_FALSE(S_ISREG(Status.st_mode)) << Base;
-        EXPECT_FALSE(std::filesystem::exists(Base + ".bak")) << Base;
+    WriteFileBytes(File("sample.brv"), BaseBytes({UserNamed("Old")}));
+    for (const std::string &Special : Bases) {
+        // Neither as the base an import writes nor as the text file an export writes.
+        for (const std::vector<std::string> &Args :
+             {std::vector<std::string> {"import-text", "--force", Special, File("users.bbs")},
+              {"export-text", File("sample.brv"), Special}}) {
+            const TRunResult Run = Program_.Run(Args);
+            EXPECT_EQ(Run.Status, 1) << Args[0] << " " << Special;
+            EXPECT_NE(Run.Err.find(Special + " is not a regular file"), std::string::npos)
+                << Run.Err;
+            struct stat Status;
+            ASSERT_EQ(lstat(Special.c_str(), &Status), 0) << Special;
+            EXPECT_FALSE(S_ISREG(Status.st_mode)) << Special;
+            EXPECT_FALSE(std::filesystem::exists(Special + ".bak")) << Special;
+        }
     }
+    // A base without any write permission, which the window would not open either.
+    WriteFileBytes(File("locked.brv"), BaseBytes({UserNamed("Kept")}));
+    ASSERT_EQ(chmod(File("locked.brv").c_str(), 0444), 0);
+    const TRunResult Locked
+        = Program_.Run({"import-text", "--force", File("locked.brv"), File("users.bbs")});
+    EXPECT_EQ(Locked.Status, 1);
+    EXPECT_NE(Locked.Err.find("locked.brv is read-only"), std::string::npos) << Locked.Err;
+    EXPECT_EQ(NamesIn("locked.brv"), std::vector<std::string> {"Kept"});
     // A link to a regular file is a base like any other.
     WriteFileBytes(File("real.brv"), BaseBytes({UserNamed("Old")}));
     std::filesystem::create_symlink(File("real.brv"), File("link.brv"));
