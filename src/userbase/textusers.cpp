@@ -473,6 +473,9 @@ void TTextUsers::Read(const std::string &FileName, TDocumentState &Document,
             std::stable_sort(
                 Report->Dropped.begin(), Report->Dropped.end(),
                 [](const TTextUserDrop &A, const TTextUserDrop &B) { return A.First < B.First; });
+    } catch (const EListError &) {
+        Failed(FileName, Document, Report,
+               "more users than the " + std::to_string(MostUsers) + " a list holds");
     } catch (const std::exception &Error) {
         Failed(FileName, Document, Report, Error.what());
     } catch (...) {
