@@ -119,6 +119,13 @@ TInputFile::TInputFile(const std::string &Operand, std::int64_t Limit)
     const std::string Dir = Tmp && *Tmp ? Tmp : "/tmp";
     // Unnamed: nothing is left behind, whatever ends the program.
     Fd_ = open(Dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (Fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, its name removed at once.
+        std::string Name = Dir + "/nurvel-users.XXXXXX";
+        Fd_ = mkostemp(Name.data(), O_CLOEXEC);
+        if (Fd_ >= 0)
+            unlink(Name.c_str());
+    }
     if (Fd_ < 0)
         throw ECommandError("cannot keep standard input in " + Dir + ": " + std::strerror(errno));
     Path_ = "/proc/self/fd/" + std::to_string(Fd_);
