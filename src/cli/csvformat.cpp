@@ -21,7 +21,8 @@ void QuoteFrom(std::string &Out, std::size_t Start)
         Quoted += C;
     }
     Quoted += '"';
-    Out.replace(Start, std::string::npos, Quoted);
+    Out.resize(Start);
+    Out += Quoted;
 }
 
 } // namespace

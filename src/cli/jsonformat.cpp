@@ -18,7 +18,9 @@ std::size_t SequenceLength(std::string_view Text, std::size_t I)
     const auto Byte = [&](std::size_t K) { return static_cast<unsigned char>(Text[K]); };
     const unsigned char Lead = Byte(I);
     std::size_t Length = 0;
-    unsigned char Low = 0x80, High = 0xBF; // the bounds of the second byte
+    // The bounds of the second byte.
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
     if (Lead >= 0xC2 && Lead <= 0xDF)
         Length = 2;
     else if (Lead >= 0xE0 && Lead <= 0xEF) {
@@ -96,7 +98,8 @@ void EscapeFrom(std::string &Out, std::size_t Start)
             }
         }
     }
-    Out.replace(Start, std::string::npos, Escaped);
+    Out.resize(Start);
+    Out += Escaped;
 }
 
 void AppendString(std::string &Out, std::string_view Text)

@@ -24,11 +24,10 @@ namespace {
 // they are five. Only a wish: the system may say no, and nothing changes then.
 void AskForLargePages(char *Bytes, std::size_t Size)
 {
-    constexpr std::uintptr_t Large = std::uintptr_t {2} << 20;
-    const auto Start = (reinterpret_cast<std::uintptr_t>(Bytes) + Large - 1) & ~(Large - 1);
-    const auto End = (reinterpret_cast<std::uintptr_t>(Bytes) + Size) & ~(Large - 1);
-    if (End > Start)
-        madvise(reinterpret_cast<void *>(Start), End - Start, MADV_HUGEPAGE);
+    constexpr std::size_t Large = std::size_t {2} << 20;
+    const std::size_t Skip = (Large - reinterpret_cast<std::uintptr_t>(Bytes) % Large) % Large;
+    if (Size > Skip + Large)
+        madvise(Bytes + Skip, (Size - Skip) / Large * Large, MADV_HUGEPAGE);
 }
 
 // The user base as the window's reader makes it, from a file opened for reading only.
@@ -48,7 +47,7 @@ public:
         const int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (Fd < 0)
             return std::strerror(errno);
-        const std::string Why = Read(Fd);
+        std::string Why = Read(Fd);
         close(Fd);
         return Why;
     }
