@@ -89,7 +89,7 @@ const TCommandDef CheckCommand = {
     "One finding a line: a size that is no whole number of records, more records than a\n"
     "list holds, length bytes above their field's capacity, names that repeat an earlier\n"
     "one (letter case ignored) and are dropped on reading. A base this account may only\n"
-    "read gets a note, not a finding. BASE '-' reads standard input.\n"
+    "read gets a note, not a finding. BASE '-' reads standard input.\n\n"
     "Exit status: 0 clean, 1 findings, 2 unreadable.\n",
     {},
     "nurvel-users check users.brv || echo 'users.brv needs a look'",

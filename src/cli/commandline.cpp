@@ -58,6 +58,42 @@ std::string Synopsis(const TCommandDef &Def, std::size_t Start = 0, std::size_t 
     return Text;
 }
 
+// Text flowed into lines of at most 78 columns: a single line break is a space, an empty line
+// starts a new paragraph.
+std::string Flowed(std::string_view Text)
+{
+    std::string Out;
+    std::size_t Column = 0;
+    std::size_t At = 0;
+    while (At < Text.size()) {
+        if (Text.compare(At, 2, "\n\n") == 0) {
+            Out += "\n\n";
+            Column = 0;
+            At += 2;
+            continue;
+        }
+        if (Text[At] == ' ' || Text[At] == '\n') {
+            ++At;
+            continue;
+        }
+        const std::size_t End = std::min(Text.find_first_of(" \n", At), Text.size());
+        const std::string_view Word = Text.substr(At, End - At);
+        if (Column > 0 && Column + 1 + Word.size() > 78) {
+            Out += '\n';
+            Column = 0;
+        } else if (Column > 0) {
+            Out += ' ';
+            ++Column;
+        }
+        Out += Word;
+        Column += Word.size();
+        At = End;
+    }
+    if (!Out.empty() && Out.back() != '\n')
+        Out += '\n';
+    return Out;
+}
+
 // The command a call for help names: "help list", "list --help", "--help list".
 TCommandLine HelpFor(const std::vector<std::string> &Words)
 {
@@ -149,8 +185,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &Words)
 std::string UsageText()
 {
     std::string Text = "Usage: nurvel-users COMMAND BASE [ARGS]\n"
-                       "Reads and writes the user base file (users.brv) of a Brevand BBS, as "
-                       "Nurvel does.\n"
+                       "Reads and writes a Brevand BBS user base file (users.brv) as Nurvel "
+                       "does.\n"
                        "\n"
                        "Commands:\n";
     for (const TCommandDef *Def : Commands)
@@ -161,8 +197,8 @@ std::string UsageText()
             "             one command's options, arguments and an example\n"
             "  --version  the version\n"
             "\n"
-            "A BASE or TEXTFILE of '-' is standard input (list, info, check, import-text) or\n"
-            "standard output (export-text).\n"
+            "A BASE or TEXTFILE of '-' is standard input (list, info, check,\n"
+            "import-text) or standard output (export-text).\n"
             "The code pages, date format, display fields and sort order are Nurvel's: the\n"
             "locale's, and those of nurvel.ini in Nurvel's directory or ~/.config/nurvel/.\n"
             "Exit status: 0 success, 1 failure, 2 a usage error.\n";
@@ -171,8 +207,8 @@ std::string UsageText()
 
 std::string CommandHelpText(const TCommandDef &Def)
 {
-    std::string Text
-        = "Usage: nurvel-users " + Synopsis(Def, 20, 6) + "\n" + Def.Summary + "\n\n" + Def.Details;
+    std::string Text = "Usage: nurvel-users " + Synopsis(Def, 20, 6) + "\n" + Def.Summary + "\n\n"
+        + Flowed(Def.Details);
     if (!Def.Options.empty()) {
         Text += "\nOptions:\n";
         for (const TOptionDef &Option : Def.Options) {

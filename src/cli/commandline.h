@@ -39,7 +39,7 @@ struct TCommandDef
     const char *Name;
     std::vector<const char *> Operands; // "BASE", "TEXTFILE"
     const char *Summary; // one line for the list of commands
-    const char *Details; // the rest of its help: what it does, lines of up to 78 columns
+    const char *Details; // the rest of its help, flowed to the width; "\n\n" between paragraphs
     std::vector<TOptionDef> Options;
     const char *Example;
     TCommandProc Run;

@@ -136,7 +136,7 @@ const TCommandDef ListCommand = {
     "One row per user, in the grid's order, with the grid's columns: those of nurvel.ini,\n"
     "or --fields. Fields go by their catalogue name (Name, Location, \"Voice phone\",\n"
     "Calls, \"Last date\", ...) or their record field name (HPhone, NoCalls, LastDate,\n"
-    "...); letter case, spaces and punctuation do not matter. Formats: text (a table),\n"
+    "...); letter case, spaces and punctuation do not matter.\n\nFormats: text (a table),\n"
     "csv (RFC 4180, CR LF line ends), json (an array of objects), jsonl (one object a\n"
     "line). csv and json give dates as YYYY-MM-DD. BASE '-' reads standard input.\n",
     {{"fields", "F,F...", "the columns, in this order"},
@@ -144,6 +144,6 @@ const TCommandDef ListCommand = {
      {"desc", nullptr, "sort descending"},
      {"format", "text|csv|json|jsonl", "the output format (text)"},
      {"lf", nullptr, "csv rows end in LF instead of CR LF"}},
-    "nurvel-users list users.brv --fields Name,Calls --sort Calls --desc --format csv",
+    "nurvel-users list users.brv --fields Name,Calls --sort Calls --format csv",
     RunList,
 };

@@ -215,13 +215,13 @@ const TCommandDef ExportTextCommand = {
 const TCommandDef ImportTextCommand = {
     "import-text",
     {"BASE", "TEXTFILE"},
-    "writes BASE from the text user file; an existing BASE only with --force",
+    "writes BASE from a text user file (over an existing one: --force)",
     "Refuses a TEXTFILE that is no text user file (no UsersCount in an [Info] section, or\n"
-    "binary) or is larger than any file of 16,368 users can be (64 MiB), and a BASE that\n"
+    "binary) or is larger than any file of 16,368 users can be, 64 MiB, and a BASE that\n"
     "is not a regular file. Every section that gives no user (a name repeated, letter\n"
     "case ignored; a section below UsersCount that is missing; a UsersCount that is no\n"
     "number of users) is listed, and nothing is written unless --allow-drop is given.\n"
-    "An existing BASE is first copied to BASE.bak, unless nurvel.ini says Backup=0.\n"
+    "\n\nAn existing BASE is first copied to BASE.bak, unless nurvel.ini says Backup=0.\n"
     "TEXTFILE '-' is standard input.\n",
     {{"force", nullptr, "replace an existing BASE"},
      {"allow-drop", nullptr, "write the users read even when some sections give none"}},

@@ -297,6 +297,10 @@ TEST_F(Commands, UsageErrorsHelpAndVersion)
         EXPECT_EQ(Run.Status, 0) << Help.Args.back();
         EXPECT_EQ(Run.Out.rfind(Help.Start, 0), 0u) << Run.Out;
         EXPECT_NE(Run.Out.find(Help.Inside), std::string::npos) << Run.Out;
+        // A terminal of 80 columns shows every line whole.
+        for (std::size_t Start = 0, End; (End = Run.Out.find('\n', Start)) != std::string::npos;
+             Start = End + 1)
+            EXPECT_LE(End - Start, 78u) << Run.Out.substr(Start, End - Start);
     }
     const TRunResult Unknown = Program_.Run({"help", "frobnicate"});
     EXPECT_EQ(Unknown.Status, 2);
