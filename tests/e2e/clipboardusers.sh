@@ -27,8 +27,8 @@ for copy in a b; do
   (cd "$work/$copy" && exec ./nurvel) >"$work/$copy.log" 2>&1 &
   pids+=($!)
 done
-a=$(window_of '^User list \[1/30\]') || fail "the first copy's window did not appear"
-b=$(window_of '^User list \[1/40\]') || fail "the second copy's window did not appear"
+a=$(window_of 'User list [1/30]') || fail "the first copy's window did not appear"
+b=$(window_of 'User list [1/40]') || fail "the second copy's window did not appear"
 
 # Rows 2 to 4 of the first copy (no sort: records 2 to 4 of its file).
 focus "$a"
