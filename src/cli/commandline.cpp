@@ -26,7 +26,8 @@ const TOptionDef *OptionOf(const TCommandDef &Def, std::string_view Name)
     const auto It = std::find_if(Def.Options.begin(), Def.Options.end(), Named);
     if (It != Def.Options.end())
         return &*It;
-    const auto Common = std::find_if(std::begin(CommonOptions), std::end(CommonOptions), Named);
+    const auto *const Common
+        = std::find_if(std::begin(CommonOptions), std::end(CommonOptions), Named);
     return Common == std::end(CommonOptions) ? nullptr : &*Common;
 }
 
