@@ -35,7 +35,7 @@ TBaseChange ReadForChange(const TCommandLine &Line)
     const TUserQuery Query = WhereQuery(Line);
     TBaseChange Change;
     Change.Path = Line.Operands[0];
-    Change.Users = LoadUserBase(Change.Path);
+    Change.Users = LoadUserBaseToChange(Change.Path);
     Change.Read = Change.Users->LoadedStamp(HashAll);
     for (std::int16_t I = 0; I < Change.Users->Count(); ++I)
         if (Query.Matches(*Change.Users->Get(I)))

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // check: what Nurvel's reader would change in a base, one finding a line.
+#include <memory>
+
 #include "cli/commanderror.h"
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/programsetup.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "userbase/basecheck.h"
@@ -22,14 +26,19 @@ std::string Plural(long long N, const char *Word)
     return std::to_string(N) + " " + Word + (N == 1 ? "" : "s");
 }
 
-} // namespace
-
-int RunCheck(const TCommandLine &Line, std::string &Out)
+int RunCheck(const TCommandLine &Line, TOutput &Out)
 {
-    const std::string &Base = Line.Operands[0];
+    std::unique_ptr<TInputFile> Input;
+    try {
+        // Standard input larger than any base is not stored.
+        Input = std::make_unique<TInputFile>(Line.Operands[0], MostBaseBytes);
+    } catch (const ECommandError &Error) {
+        throw ECommandError(Error.what(), 2);
+    }
+    const std::string &Base = Input->Name();
     TBaseCheck Check;
     try {
-        Check = CheckUserBase(Base);
+        Check = CheckUserBase(Input->Path());
     } catch (const EInOutError &Error) {
         throw ECommandError("cannot read " + Base + ": " + Error.what(), 2);
     }
@@ -44,9 +53,12 @@ int RunCheck(const TCommandLine &Line, std::string &Out)
         Finding("size " + std::to_string(Check.Size) + " is not a multiple of "
                 + std::to_string(UserRecordSize) + " (" + Plural(Check.TrailingBytes, "byte")
                 + " after the last whole record): Nurvel refuses the whole file");
-    if (!Check.NotWritable.empty())
-        Finding("cannot be opened for writing (" + Check.NotWritable
-                + "): Nurvel opens a base for reading and writing and refuses this one");
+    // Not a fault of the base: this account may only read it, which the reading commands do.
+    std::string Note;
+    if (!Check.NotWritable.empty() && !Input->IsStandardInput())
+        Note = "note: cannot be opened for writing (" + Check.NotWritable
+            + "): Nurvel's window opens a base for reading and writing and refuses it here\n";
+    Check.NotWritable.clear();
     if (Check.TooManyRecords)
         Finding("more records than the " + std::to_string(TUsers::MostUsers)
                 + " users a list holds: Nurvel refuses the whole file");
@@ -62,8 +74,24 @@ int RunCheck(const TCommandLine &Line, std::string &Out)
                 + "\" repeats that of record " + std::to_string(Duplicate.FirstRecord + 1)
                 + ": dropped on reading");
 
-    Out = Base + ": " + Plural(Check.Records, "record") + ", " + Plural(Check.LoadedUsers(), "user")
-        + " as Nurvel reads it\n" + Findings + Base + ": "
-        + (Count == 0 ? std::string("clean") : Plural(Count, "finding")) + "\n";
+    Out << Base + ": " + Plural(Check.Records, "record") + ", "
+            + Plural(Check.LoadedUsers(), "user") + " as Nurvel reads it\n" + Note + Findings + Base
+            + ": " + (Count == 0 ? std::string("clean") : Plural(Count, "finding")) + "\n";
     return Count == 0 ? 0 : 1;
 }
+
+} // namespace
+
+const TCommandDef CheckCommand = {
+    "check",
+    {"BASE"},
+    "reports what Nurvel's reader would change in BASE",
+    "One finding a line: a size that is no whole number of records, more records than a\n"
+    "list holds, length bytes above their field's capacity, names that repeat an earlier\n"
+    "one (letter case ignored) and are dropped on reading. A base this account may only\n"
+    "read gets a note, not a finding. BASE '-' reads standard input.\n\n"
+    "Exit status: 0 clean, 1 findings, 2 unreadable.\n",
+    {},
+    "nurvel-users check users.brv || echo 'users.brv needs a look'",
+    RunCheck,
+};

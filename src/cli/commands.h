@@ -2,19 +2,17 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
-#include <string>
-
 #include "cli/commandline.h"
 
-// The commands of nurvel-users (TCommandProc). A failure raises ECommandError
-// (commanderror.h) or EUsageError, and then nothing is written, neither to Out nor to a file.
-int RunList(const TCommandLine &Line, std::string &Out);
-int RunInfo(const TCommandLine &Line, std::string &Out);
-int RunExportText(const TCommandLine &Line, std::string &Out);
-int RunImportText(const TCommandLine &Line, std::string &Out);
-int RunCheck(const TCommandLine &Line, std::string &Out);
-int RunDiff(const TCommandLine &Line, std::string &Out);
-int RunMerge(const TCommandLine &Line, std::string &Out);
-// remove and set: the users --where picks; without --yes they only say what would change.
-int RunRemove(const TCommandLine &Line, std::string &Out);
-int RunSet(const TCommandLine &Line, std::string &Out);
+// The commands of nurvel-users, each defined with its help in its own file and listed in
+// commandline.cpp. A failure raises ECommandError (commanderror.h) or EUsageError before
+// anything is written, to Out or to a file.
+extern const TCommandDef ListCommand;
+extern const TCommandDef InfoCommand;
+extern const TCommandDef ExportTextCommand;
+extern const TCommandDef ImportTextCommand;
+extern const TCommandDef CheckCommand;
+extern const TCommandDef DiffCommand;
+extern const TCommandDef MergeCommand;
+extern const TCommandDef RemoveCommand;
+extern const TCommandDef SetCommand;

@@ -1,49 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // The list as RFC 4180 CSV, in UTF-8: dates as YYYY-MM-DD (empty without a calendar day).
+#include <vector>
+
+#include "cli/output.h"
 #include "cli/userlisting.h"
 
 namespace {
 
-void AppendField(std::string &Out, std::string_view Field)
+// Quotes the field appended to Out from Start on, if it needs them.
+void QuoteFrom(std::string &Out, std::size_t Start)
 {
-    if (Field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        Out += Field;
+    const std::string_view Field = std::string_view(Out).substr(Start);
+    if (Field.find_first_of(",\"\r\n") == std::string_view::npos)
         return;
-    }
-    Out += '"';
+    std::string Quoted = "\"";
     for (const char C : Field) {
         if (C == '"')
-            Out += '"';
-        Out += C;
+            Quoted += '"';
+        Quoted += C;
     }
-    Out += '"';
+    Quoted += '"';
+    Out.resize(Start);
+    Out += Quoted;
 }
 
 } // namespace
 
-std::string FormatAsCsv(const TUserListing &Listing)
+void FormatAsCsv(const TUserListing &Listing, TOutput &Out)
 {
-    std::string Out;
-    Out.reserve(64 + Listing.Order.size() * Listing.Columns.size() * 16);
+    const std::string_view LineEnd = Listing.CsvLf ? "\n" : "\r\n";
+    const TUtf8Table Utf8;
+    TIsoDates Dates;
+    std::vector<TCellSource> Sources;
+    std::string &Text = Out.Text();
     for (std::size_t C = 0; C < Listing.Columns.size(); ++C) {
         if (C > 0)
-            Out += ',';
-        AppendField(Out, Listing.Columns[C].Header);
+            Text += ',';
+        const std::size_t Start = Text.size();
+        Text += Listing.Columns[C].Header;
+        QuoteFrom(Text, Start);
+        Sources.push_back(CellSourceOf(*Listing.Columns[C].Entry));
     }
-    Out += "\r\n";
+    Text += LineEnd;
     for (const std::int16_t Index : Listing.Order) {
         const TUserRecord &Record = *Listing.Users->Get(Index);
-        for (std::size_t C = 0; C < Listing.Columns.size(); ++C) {
+        for (std::size_t C = 0; C < Sources.size(); ++C) {
             if (C > 0)
-                Out += ',';
-            const TFieldEntry &Entry = *Listing.Columns[C].Entry;
-            if (Entry.Kind == fkDate)
-                Out += IsoDate(FieldInteger(Record, Entry));
-            else
-                AppendField(Out, CellText(Record, Entry));
+                Text += ',';
+            const TCellSource &Source = Sources[C];
+            if (Source.Entry->Kind == fkDate) {
+                Dates.Append(Text, FieldInteger(Record, *Source.Entry));
+            } else {
+                const std::size_t Start = Text.size();
+                if (AppendCellText(Text, Record, Source, Utf8) & TUtf8Table::CsvQuote)
+                    QuoteFrom(Text, Start);
+            }
         }
-        Out += "\r\n";
+        Text += LineEnd;
+        Out.Spill();
     }
-    return Out;
 }

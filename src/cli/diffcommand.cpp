@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // diff: what differs between two bases, per user and field.
-#include <nlohmann/json.hpp>
-
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/loadforcompare.h"
+#include "cli/output.h"
 #include "cli/programsetup.h"
+#include "cli/userlisting.h"
 #include "document/recordfields.h"
 #include "document/userdiff.h"
 #include "platform/codepages.h"
@@ -85,30 +85,43 @@ std::string AsCsv(const std::vector<TUserChange> &Changes)
     return Out;
 }
 
+// An array of objects, two spaces a level, a member a line.
 std::string AsJson(const std::vector<TUserChange> &Changes)
 {
-    nlohmann::ordered_json Users = nlohmann::ordered_json::array();
-    for (const TUserChange &Change : Changes) {
-        nlohmann::ordered_json User = nlohmann::ordered_json::object();
-        User["change"] = KindWord(Change.Kind);
-        User["user"] = AnsiToUtf8(Change.Name);
+    if (Changes.empty())
+        return "[]\n";
+    std::string Out = "[";
+    auto Member = [&](const char *Indent, const char *Key, std::string_view Value) {
+        Out += Indent;
+        AppendJsonString(Out, Key);
+        Out += ": ";
+        AppendJsonString(Out, Value);
+    };
+    for (std::size_t I = 0; I < Changes.size(); ++I) {
+        const TUserChange &Change = Changes[I];
+        Out += I == 0 ? "\n  {" : ",\n  {";
+        Member("\n    ", "change", KindWord(Change.Kind));
+        Member(",\n    ", "user", AnsiToUtf8(Change.Name));
         if (Change.Kind == TUserChangeKind::Changed) {
-            nlohmann::ordered_json Fields = nlohmann::ordered_json::array();
-            for (const TFieldChange &Field : Change.Fields)
-                Fields.push_back({{"field", FieldTitle(FieldOf(Field))},
-                                  {"old", ValueText(Field.Old, FieldOf(Field))},
-                                  {"new", ValueText(Field.New, FieldOf(Field))}});
-            User["fields"] = std::move(Fields);
+            Out += ",\n    \"fields\": [";
+            for (std::size_t F = 0; F < Change.Fields.size(); ++F) {
+                const TFieldChange &Field = Change.Fields[F];
+                Out += F == 0 ? "\n      {" : ",\n      {";
+                Member("\n        ", "field", FieldTitle(FieldOf(Field)));
+                Member(",\n        ", "old", ValueText(Field.Old, FieldOf(Field)));
+                Member(",\n        ", "new", ValueText(Field.New, FieldOf(Field)));
+                Out += "\n      }";
+            }
+            Out += Change.Fields.empty() ? "]" : "\n    ]";
         }
-        Users.push_back(std::move(User));
+        Out += "\n  }";
     }
-    return Users.dump(2) + "\n";
+    return Out + "\n]\n";
 }
 
-} // namespace
-
-int RunDiff(const TCommandLine &Line, std::string &Out)
+int RunDiff(const TCommandLine &Line, TOutput &Out)
 {
+    RefuseStandardInputTwice(Line);
     const std::string Format = Line.Value("format").value_or("text");
     if (Format != "text" && Format != "csv" && Format != "json")
         throw EUsageError("--format: text, csv or json, not '" + Format + "'");
@@ -116,6 +129,24 @@ int RunDiff(const TCommandLine &Line, std::string &Out)
     const auto Old = LoadUserBaseOr2(Line.Operands[0]);
     const auto New = LoadUserBaseOr2(Line.Operands[1]);
     const std::vector<TUserChange> Changes = DiffUsers(*Old, *New, LinkByName(*Old, *New));
-    Out = Format == "csv" ? AsCsv(Changes) : Format == "json" ? AsJson(Changes) : AsText(Changes);
+    Out << (Format == "csv"        ? AsCsv(Changes)
+                : Format == "json" ? AsJson(Changes)
+                                   : AsText(Changes));
     return Changes.empty() ? 0 : 1;
 }
+
+} // namespace
+
+const TCommandDef DiffCommand = {
+    "diff",
+    {"OLD", "NEW"},
+    "what differs between two bases, user by user and field by field",
+    "Users are matched by name, letter case ignored. Each user added to or removed from\n"
+    "OLD is one line, each field changed one more: \"changed NAME FIELD: OLD -> NEW\",\n"
+    "with the values as Nurvel shows them. Exit status 0 when the bases hold the same\n"
+    "users, 1 when they differ, 2 when one cannot be read, as diff(1) gives.\n\n"
+    "Both files are opened for reading only; one of them may be '-', standard input.\n",
+    {{"format", "text|csv|json", "the output format (text)"}},
+    "nurvel-users diff users.brv.bak users.brv",
+    RunDiff,
+};

@@ -4,13 +4,16 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "cli/programsetup.h"
 #include "platform/codepagechoice.h"
 #include "userbase/usertotals.h"
 
-int RunInfo(const TCommandLine &Line, std::string &Out)
+namespace {
+
+int RunInfo(const TCommandLine &Line, TOutput &Out)
 {
-    const std::string &Base = Line.Operands[0];
+    const TInputFile Base(Line.Operands[0], MostBaseBytes);
     const TUserTotals Totals = SumUserTotals(*LoadUserBase(Base));
     const struct
     {
@@ -23,15 +26,28 @@ int RunInfo(const TCommandLine &Line, std::string &Out)
         {"Total Downloads", Totals.Downloads},
         {"Total Uploads", Totals.Uploads},
     };
-    Out = "Information for " + Base + "\n";
+    Out << "Information for " + Base.Name() + "\n";
     for (const auto &Row : Rows) {
         char Text[64];
         std::snprintf(Text, sizeof Text, "%-16s %11lld\n", Row.Caption, Row.Value);
-        Out += Text;
+        Out << Text;
     }
     char Pair[64];
     std::snprintf(Pair, sizeof Pair, "%-16s %11s\n", "Code pages",
                   CodePagesText(CurrentCodePages()).c_str());
-    Out += Pair;
+    Out << Pair;
     return 0;
 }
+
+} // namespace
+
+const TCommandDef InfoCommand = {
+    "info",
+    {"BASE"},
+    "the totals of Nurvel's Information dialog",
+    "Prints the calls, users, messages posted, downloads and uploads of all users, as\n"
+    "Nurvel's Information dialog sums them. BASE '-' reads the base from standard input.\n",
+    {},
+    "nurvel-users info users.brv",
+    RunInfo,
+};

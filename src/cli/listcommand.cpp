@@ -8,6 +8,7 @@
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/fieldnames.h"
+#include "cli/output.h"
 #include "cli/programsetup.h"
 #include "cli/userlisting.h"
 #include "fields/fieldcompare.h"
@@ -18,8 +19,11 @@ namespace {
 const TFieldEntry &FieldNamed(const std::string &Word, const char *Option)
 {
     const int Id = FindCatalogueField(Word);
-    if (Id < 0)
-        throw EUsageError(std::string(Option) + ": no field named '" + Word + "'");
+    if (Id < 0) {
+        const std::string Near = NearestFieldName(Word);
+        throw EUsageError(std::string(Option) + ": no field named '" + Word + "'"
+                          + (Near.empty() ? std::string() : "; did you mean '" + Near + "'?"));
+    }
     return FieldCatalogue.Entry(Id);
 }
 
@@ -84,21 +88,23 @@ TSortChoice ChosenSort(const TCommandLine &Line)
     return Sort;
 }
 
-} // namespace
-
-int RunList(const TCommandLine &Line, std::string &Out)
+int RunList(const TCommandLine &Line, TOutput &Out)
 {
     const std::string Format = Line.Value("format").value_or("text");
-    if (Format != "text" && Format != "csv" && Format != "json")
-        throw EUsageError("--format: text, csv or json, not '" + Format + "'");
+    if (Format != "text" && Format != "csv" && Format != "json" && Format != "jsonl")
+        throw EUsageError("--format: text, csv, json or jsonl, not '" + Format + "'");
+    if (Line.Flag("lf") && Format != "csv")
+        throw EUsageError("--lf goes with --format csv");
     TUserListing Listing;
     Listing.Columns = ChosenColumns(Line);
     const TSortChoice Sort = ChosenSort(Line);
     Listing.NoneForEmpty = Options.ExchangeEmptyWithNone;
     const std::optional<TUserQuery> Where
         = Line.Value("where") ? std::optional(WhereQuery(Line)) : std::nullopt;
+    Listing.CsvLf = Line.Flag("lf");
 
-    const auto Users = LoadUserBase(Line.Operands[0]);
+    const TInputFile Base(Line.Operands[0], MostBaseBytes);
+    const auto Users = LoadUserBase(Base);
     Listing.Users = Users.get();
     // The grid's own sort: the same quicksort over RowOrder, so equal keys come out alike.
     Users->RowOrder.resize(static_cast<std::size_t>(Users->Count()));
@@ -118,10 +124,37 @@ int RunList(const TCommandLine &Line, std::string &Out)
                       [&](std::int16_t Index) { return !Where->Matches(*Users->Get(Index)); });
 
     if (Format == "csv")
-        Out = FormatAsCsv(Listing);
+        FormatAsCsv(Listing, Out);
     else if (Format == "json")
-        Out = FormatAsJson(Listing);
+        FormatAsJson(Listing, Out);
+    else if (Format == "jsonl")
+        FormatAsJsonLines(Listing, Out);
     else
-        Out = FormatAsText(Listing);
+        FormatAsText(Listing, Out);
     return 0;
 }
+
+} // namespace
+
+const TCommandDef ListCommand = {
+    "list",
+    {"BASE"},
+    "the users as Nurvel's grid shows them",
+    "One row per user, in the grid's order, with the grid's columns: those of nurvel.ini,\n"
+    "or --fields. Fields go by their catalogue name (Name, Location, \"Voice phone\",\n"
+    "Calls, \"Last date\", ...) or their record field name (HPhone, NoCalls, LastDate,\n"
+    "...); letter case, spaces and punctuation do not matter.\n\nFormats: text (a table),\n"
+    "csv (RFC 4180, CR LF line ends), json (an array of objects), jsonl (one object a\n"
+    "line). csv and json give dates as YYYY-MM-DD. BASE '-' reads standard input.\n\n"
+    "--where keeps the users that meet EXPR, in the sorted order: conditions such as\n"
+    "calls<3, \"last date\"<2019-01-01, security=10 or location:berlin, combined by AND,\n"
+    "OR, NOT and parentheses, as in Nurvel's filter field. See nurvel-users(1).\n",
+    {{"fields", "F,F...", "the columns, in this order"},
+     {"sort", "FIELD|none", "sort by FIELD, or keep the file's order"},
+     {"desc", nullptr, "sort descending"},
+     {"format", "text|csv|json|jsonl", "the output format (text)"},
+     {"lf", nullptr, "csv rows end in LF instead of CR LF"},
+     {"where", "EXPR", "only the users that meet EXPR"}},
+    "nurvel-users list users.brv --fields Name,Calls --sort Calls --format csv",
+    RunList,
+};

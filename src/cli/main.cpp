@@ -8,6 +8,7 @@
 
 #include "cli/commanderror.h"
 #include "cli/commandline.h"
+#include "cli/output.h"
 #include "cli/programsetup.h"
 #include "cli/progress.h"
 
@@ -15,12 +16,14 @@ namespace {
 
 constexpr const char *Program = "nurvel-users";
 
-// The exit status: Status, or 1 when standard output cannot take Out (a full disk, /dev/full).
-int WriteOut(const std::string &Out, int Status)
+// The exit status: Status, or 1 when standard output could not take everything (a full disk,
+// /dev/full).
+int Finished(TOutput &Out, int Status)
 {
-    if (std::fwrite(Out.data(), 1, Out.size(), stdout) == Out.size() && std::fflush(stdout) == 0)
+    const std::string Failure = Out.Finish();
+    if (Failure.empty())
         return Status;
-    std::fprintf(stderr, "%s: cannot write the output\n", Program);
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", Program, Failure.c_str());
     return 1;
 }
 
@@ -28,21 +31,25 @@ int WriteOut(const std::string &Out, int Status)
 
 int main(int argc, char **argv)
 {
+    TOutput Out;
     try {
         const TCommandLine Line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (Line.Help)
-            return WriteOut(UsageText(), 0);
-        if (Line.Version)
-            return WriteOut(std::string(Program) + " " NURVEL_VERSION "\n", 0);
+        if (Line.Help) {
+            Out << (Line.Def ? CommandHelpText(*Line.Def) : UsageText());
+            return Finished(Out, 0);
+        }
+        if (Line.Version) {
+            Out << std::string(Program) + " " NURVEL_VERSION "\n";
+            return Finished(Out, 0);
+        }
 
         SetUpAsNurvel(Line);
-        std::string Out;
         int Status;
         {
             const TProgressLine Progress(Line.Command + " " + Line.Operands[0]);
             Status = Line.Run(Line, Out);
         }
-        return WriteOut(Out, Status);
+        return Finished(Out, Status);
     } catch (const EUsageError &Error) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Program,
                      Error.what(), Program);

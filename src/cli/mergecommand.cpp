@@ -4,6 +4,7 @@
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/loadforcompare.h"
+#include "cli/output.h"
 #include "cli/programsetup.h"
 #include "document/merge.h"
 #include "document/recordfields.h"
@@ -46,10 +47,9 @@ std::string Plural(int N, const char *Word)
     return std::to_string(N) + " " + Word + (N == 1 ? "" : "s");
 }
 
-} // namespace
-
-int RunMerge(const TCommandLine &Line, std::string &Out)
+int RunMerge(const TCommandLine &Line, TOutput &Out)
 {
+    RefuseStandardInputTwice(Line);
     const auto Output = Line.Value("output");
     if (!Output || Output->empty())
         throw EUsageError("merge needs --output OUT");
@@ -83,13 +83,35 @@ int RunMerge(const TCommandLine &Line, std::string &Out)
         throw ECommandError("cannot write " + *Output + ": " + Error.what());
     }
     const TMergeCounts &Counts = Result.Counts;
-    Out = "Merged: " + Plural(Counts.ChangedHere + Counts.AddedHere + Counts.RemovedHere, "user")
+    std::string Said
+        = "Merged: " + Plural(Counts.ChangedHere + Counts.AddedHere + Counts.RemovedHere, "user")
         + " changed in MINE, "
         + std::to_string(Counts.ChangedThere + Counts.AddedThere + Counts.RemovedThere)
         + " in THEIRS";
     if (Result.HasConflicts())
-        Out += ", " + Plural(static_cast<int>(Result.Conflicts.size()), "conflict")
+        Said += ", " + Plural(static_cast<int>(Result.Conflicts.size()), "conflict")
             + " decided for " + Prefer;
-    Out += ".\n";
+    Out << Said + ".\n";
     return 0;
 }
+
+} // namespace
+
+const TCommandDef MergeCommand = {
+    "merge",
+    {"BASE", "MINE", "THEIRS"},
+    "writes the merge of two bases' changes against their common base",
+    "Users are matched by name, letter case ignored. A field changed on one side only\n"
+    "takes that side's value; a user added or removed on one side is added or removed.\n"
+    "The same field changed differently on both sides, a user removed on one side and\n"
+    "changed on the other, or one name given to two users is a conflict: they are listed\n"
+    "on standard error, nothing is written and the exit status is 1, unless --prefer\n"
+    "decides them all. Exit status 2 when an input cannot be read.\n\n"
+    "The three inputs are opened for reading only; one may be '-', standard input. OUT is\n"
+    "written through a new file renamed over it, so OUT may be MINE, as git's merge driver\n"
+    "wants it: nurvel-users merge %O %A %B --output %A\n",
+    {{"output", "OUT", "the file to write (needed)"},
+     {"prefer", "mine|theirs", "decide every conflict for this side"}},
+    "nurvel-users merge users.brv.bak users.brv board.brv --output users.brv",
+    RunMerge,
+};

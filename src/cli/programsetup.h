@@ -2,12 +2,14 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "cli/commandline.h"
 #include "platform/messages.h"
 #include "userbase/brevandusers.h"
+#include "userbase/users.h"
 
 // nurvel-users works under the settings Nurvel would use on this machine: the locale's short
 // date format, and the options (display fields, sort, "(none)") and code page pairs of
@@ -17,11 +19,40 @@
 std::string NurvelIniFileName();
 void SetUpAsNurvel(const TCommandLine &Line);
 
-// Reads BASE with Nurvel's own reader, under the pair Nurvel would read it with (the given one,
-// the one it keeps for BASE, the [startup] keys, a guess from its bytes, the locale's); the
-// pair stays selected. Nothing is written to the INI file. ECommandError "Error while opening
-// the file BASE: why" when the reader refuses it.
-std::unique_ptr<TBrevandUsers> LoadUserBase(const std::string &Path);
+// A file operand to read: the file itself, or for "-" standard input, copied into an unnamed
+// temporary file so that every reader can open it by a path. More than Limit bytes on
+// standard input are refused (ECommandError) instead of being stored.
+class TInputFile
+{
+public:
+    TInputFile(const std::string &Operand, std::int64_t Limit);
+    ~TInputFile();
+    TInputFile(const TInputFile &) = delete;
+    TInputFile &operator=(const TInputFile &) = delete;
+
+    const std::string &Path() const { return Path_; } // to open
+    const std::string &Name() const { return Name_; } // for messages
+    bool IsStandardInput() const { return Fd_ >= 0; }
+
+private:
+    int Fd_ = -1;
+    std::string Path_;
+    std::string Name_;
+};
+
+// The most bytes a user base file can have.
+constexpr std::int64_t MostBaseBytes = std::int64_t {TUsers::MostUsers} * UserRecordSize;
+
+// Reads the base as Nurvel's reader does (the same conversion, the first user of a name wins,
+// the same files refused), but opened for reading only, so that an account that may only read
+// the base can list it. The pair is the one Nurvel would read it with (--codepages, the one it
+// keeps for the file, the [startup] keys, a guess from its bytes, the locale's); it stays
+// selected. ECommandError "Error while opening the file NAME: why" when refused.
+std::unique_ptr<TUsers> LoadUserBase(const TInputFile &Base);
+
+// The same pair chosen, but read by Nurvel's own reader, for a command that writes the base
+// back. Nothing is written to the INI file.
+std::unique_ptr<TBrevandUsers> LoadUserBaseToChange(const std::string &Path);
 
 // Keeps what the core's readers show ("Error while opening the file ...") for the command's
 // own message, instead of printing it; the previous hook returns at the end of the scope.
@@ -39,6 +70,7 @@ private:
     TMessageHook Previous_;
 };
 
-// Whether Path names an existing file, and whether two paths name the same file.
+// Whether Path names an existing file (a link counts, even a dangling one), and whether two
+// paths name the same file.
 bool FileExists(const std::string &Path);
 bool SameFile(const std::string &A, const std::string &B);

@@ -9,6 +9,7 @@
 #include "cli/basechange.h"
 #include "cli/commanderror.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "fields/setfield.h"
 #include "platform/ansitext.h"
 #include "platform/codepages.h"
@@ -88,9 +89,7 @@ void RefuseEqualNames(const TBaseChange &Change, const std::vector<TUserChange> 
     }
 }
 
-} // namespace
-
-int RunSet(const TCommandLine &Line, std::string &Out)
+int RunSet(const TCommandLine &Line, TOutput &Out)
 {
     const TAssignment Assignment = AssignmentOf(Line.Operands[1]);
     const TRecordField &Field = *Assignment.Field;
@@ -119,18 +118,42 @@ int RunSet(const TCommandLine &Line, std::string &Out)
         = Same ? " (" + std::to_string(Same) + " more already have it)" : std::string();
     const auto Count = std::to_string(Changes.size());
     if (!Line.Flag("yes")) {
-        Out = "would set " + What + " for " + Count + " of " + std::to_string(Change.Users->Count())
-            + " users" + Unchanged + " (add --yes to change them):\n" + Lines;
+        Out << "would set " + What + " for " + Count + " of "
+                + std::to_string(Change.Users->Count()) + " users" + Unchanged
+                + " (add --yes to change them):\n" + Lines;
         return 0;
     }
     if (Changes.empty()) {
-        Out = "changed no user" + Unchanged + "; " + Change.Path + " is unchanged\n";
+        Out << "changed no user" + Unchanged + "; " + Change.Path + " is unchanged\n";
         return 0;
     }
     for (const TUserChange &One : Changes)
         *One.User = One.Changed;
     const std::string Backup = WriteChange(Change);
-    Out = "set " + What + " for " + Count + " users in " + Change.Path + Unchanged
-        + (Backup.empty() ? std::string() : "; the base as it was is " + Backup) + ":\n" + Lines;
+    Out << "set " + What + " for " + Count + " users in " + Change.Path + Unchanged
+            + (Backup.empty() ? std::string() : "; the base as it was is " + Backup) + ":\n"
+            + Lines;
     return 0;
 }
+
+} // namespace
+
+const TCommandDef SetCommand = {
+    "set",
+    {"BASE", "FIELD=VALUE"},
+    "sets a field of the users that meet EXPR; without --yes only lists it",
+    "FIELD is a field's name, as --where takes it (Security, Location, BirthDate,\n"
+    "...). VALUE goes in as Nurvel's edit dialogs put it: a number kept to its field's\n"
+    "width, Protocol and Emulation as a position or an item's name (Zmodem), a flag as 1,\n"
+    "0, yes, no, true, false, on or off, a date as YYYY-MM-DD or empty for none. A value\n"
+    "one user cannot take, or a name two users would share, changes nobody.\n\n"
+    "EXPR is a condition of Nurvel's filter field, as list --where takes it; --where is\n"
+    "needed. Without --yes nothing is written: each change is listed. With --yes the base\n"
+    "as it was is kept in BASE.bak (unless Backup=0 in nurvel.ini) and the base is written\n"
+    "through a new file renamed over it; nothing is written when another program has\n"
+    "changed BASE since it was read.\n",
+    {{"where", "EXPR", "the users to change (needed)"},
+     {"yes", nullptr, "change them; without it only list the changes"}},
+    "nurvel-users set users.brv --where 'guest=yes calls<3' security=20 --yes",
+    RunSet,
+};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/output.h"
 #include "cli/userlisting.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Pad(std::string &Out, std::string_view Cell, std::size_t Width, bool Right,
 
 } // namespace
 
-std::string FormatAsText(const TUserListing &Listing)
+void FormatAsText(const TUserListing &Listing, TOutput &Out)
 {
     const std::size_t ColumnCount = Listing.Columns.size();
     std::vector<std::string> Cells;
@@ -50,18 +51,18 @@ std::string FormatAsText(const TUserListing &Listing)
         }
     }
 
-    std::string Out;
+    std::string &Text = Out.Text();
     auto Row = [&](auto CellOf) {
         for (std::size_t C = 0; C < ColumnCount; ++C) {
             if (C > 0)
-                Out += Gap;
-            Pad(Out, CellOf(C), Widths[C], Listing.Columns[C].Entry->Kind == fkInteger,
+                Text += Gap;
+            Pad(Text, CellOf(C), Widths[C], Listing.Columns[C].Entry->Kind == fkInteger,
                 C + 1 == ColumnCount);
         }
-        Out += '\n';
+        Text += '\n';
+        Out.Spill();
     };
     Row([&](std::size_t C) -> std::string_view { return Listing.Columns[C].Header; });
     for (std::size_t R = 0; R < Listing.Order.size(); ++R)
         Row([&](std::size_t C) -> std::string_view { return Cells[R * ColumnCount + C]; });
-    return Out;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "cli/output.h"
 #include "cli/userlisting.h"
 #include "fields/options.h"
 #include "gui/prompts.h"
@@ -48,7 +49,9 @@ void TMainForm::ExportShown1Click()
         for (const TDisplayField &Field : Options.DisplayFields)
             if (Field.Entry)
                 Listing.Columns.push_back({AnsiToUtf8(Field.Text), Field.Entry});
-        ReplaceFileContents(FileName, FormatAsCsv(Listing));
+        TOutput Csv(TOutput::InMemory);
+        FormatAsCsv(Listing, Csv);
+        ReplaceFileContents(FileName, Csv.Text());
         return;
     }
     // The text user file keeps what a file of that name held before; an export replaces it

@@ -10,13 +10,16 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ansitext.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/messages.h"
@@ -343,11 +346,10 @@ std::string FindFileNoCase(const std::string &FileName)
 
 namespace {
 
-// The user numbers below Count whose sections can give a user, in ascending order: every one
-// the file has, and the first one it lacks, whose all-defaults user has an empty name. A later
-// missing section would give another user of that empty name, which the list refuses, so a
-// damaged count of millions costs nothing.
-std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t Count)
+// The numbers N below Limit of the sections "UserN" the file has ("User" and the number
+// without leading zeros, letter case ignored), in ascending order. Stops reading a name at
+// the first digit that rules it out, so a damaged count of millions costs nothing.
+std::vector<std::int32_t> UserSections(const TIniFileReader &Ini, std::int64_t Limit)
 {
     std::vector<std::int32_t> Numbers;
     for (const std::string &Name : Ini.SectionNames()) {
@@ -356,8 +358,7 @@ std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t
         if (Name.size() <= 4 || !EqualNoCaseAscii(std::string_view(Name).substr(0, 4), "User"))
             continue;
         if (Digits.size() > 1 && Digits[0] == '0')
-            continue; // "User" + the number without leading zeros only
-        // Stops at the first digit that rules the name out: Number stays below Count.
+            continue;
         std::int64_t Number = 0;
         bool Wanted = true;
         for (const char C : Digits) {
@@ -366,7 +367,7 @@ std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t
                 break;
             }
             Number = Number * 10 + (C - '0');
-            if (Number >= Count) {
+            if (Number >= Limit) {
                 Wanted = false;
                 break;
             }
@@ -375,6 +376,15 @@ std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t
             Numbers.push_back(static_cast<std::int32_t>(Number));
     }
     std::sort(Numbers.begin(), Numbers.end());
+    return Numbers;
+}
+
+// The user numbers below Count whose sections can give a user, in ascending order: every one
+// the file has, and the first one it lacks, whose all-defaults user has an empty name. A later
+// missing section would give another user of that empty name, which the list refuses.
+std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t Count)
+{
+    std::vector<std::int32_t> Numbers = UserSections(Ini, Count);
     std::int32_t FirstMissing = 0;
     for (const std::int32_t Number : Numbers) {
         if (Number != FirstMissing)
@@ -387,9 +397,45 @@ std::vector<std::int32_t> SectionsToRead(const TIniFileReader &Ini, std::int32_t
     return Numbers;
 }
 
+std::string SectionRun(std::int64_t First, std::int64_t Last)
+{
+    return First == Last ? "User" + std::to_string(First)
+                         : "User" + std::to_string(First) + " to User" + std::to_string(Last);
+}
+
+// Every run of section numbers below Count that the file lacks, as one entry each: a count of
+// two billion over three sections is one line, not two billion.
+void ReportMissing(const std::vector<std::int32_t> &Present, std::int32_t Count,
+                   TTextReadReport &Report)
+{
+    std::int64_t Next = 0;
+    auto Gap = [&](std::int64_t Upto) {
+        if (Upto > Next)
+            Report.Dropped.push_back({Next, SectionRun(Next, Upto - 1), {}, "missing"});
+    };
+    for (const std::int32_t Number : Present) {
+        Gap(Number);
+        Next = std::int64_t {Number} + 1;
+    }
+    Gap(Count);
+}
+
 } // namespace
 
 void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document)
+{
+    Read(FileName, Document, nullptr);
+}
+
+void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Document,
+                              TTextReadReport &Report)
+{
+    Report = {};
+    Read(FileName, Document, &Report);
+}
+
+void TTextUsers::Read(const std::string &FileName, TDocumentState &Document,
+                      TTextReadReport *Report)
 {
     Clear();
     if (!Document.HasFileName)
@@ -399,25 +445,76 @@ void TTextUsers::LoadFromFile(const std::string &FileName, TDocumentState &Docum
         CheckReadable(Path, FileName);
         // Read only: the reader keeps the text and its sections, not a record per line.
         const TIniFileReader Ini(Path);
-        const std::int32_t UsersCount = Ini.ReadInteger(InfoSection, CountKey, 0);
+        std::int32_t UsersCount = Ini.ReadInteger(InfoSection, CountKey, 0);
+        std::vector<std::int32_t> Sections;
+        // The first user of each name, by its upper-cased name, for the report only.
+        std::unordered_map<std::string, std::int32_t> FirstOfName;
+        if (!Report) {
+            Sections = SectionsToRead(Ini, UsersCount);
+        } else {
+            Report->HasCount = Ini.ValueExists(InfoSection, CountKey);
+            const bool Number = Ini.ReadInteger(InfoSection, CountKey, INT_MIN) != INT_MIN
+                || Ini.ReadInteger(InfoSection, CountKey, 0) != 0;
+            if (Report->HasCount && (!Number || UsersCount < 0)) {
+                const std::string Reason = "UsersCount \""
+                    + Ini.ReadString(InfoSection, CountKey, "") + "\" is not a number of users";
+                for (const std::int32_t I :
+                     UserSections(Ini, std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1))
+                    Report->Dropped.push_back({I, SectionOf(I), {}, Reason});
+                UsersCount = 0;
+            }
+            Sections = UserSections(Ini, UsersCount);
+            ReportMissing(Sections, UsersCount, *Report);
+        }
         TUserNameIndex Index;
         Index.Reserve(static_cast<std::size_t>(std::clamp(UsersCount, 0, StorageLimit)));
         const std::int32_t BirthDefault = DateToStored(EncodeDate(1977, 5, 9));
-        for (const std::int32_t I : SectionsToRead(Ini, UsersCount)) {
+        for (const std::int32_t I : Sections) {
             const std::string Section = SectionOf(I);
             auto Record = std::make_unique<TUserRecord>(); // all bytes zero
             for (const TKey &Key : Keys)
                 ReadKey(Ini, Section, Key, BirthDefault, *Record);
             OemToAnsiRecord(*Record);
-            // The first user of a name wins; a refused record is released here.
-            AddIndexed(Record, Index);
+            if (!Report) {
+                // The first user of a name wins; a refused record is released here.
+                AddIndexed(Record, Index);
+                continue;
+            }
+            const std::string Upper = AnsiUpperCase(ComparedName(*Record));
+            const std::string Name(Record->Name.View());
+            if (AddIndexed(Record, Index))
+                FirstOfName.try_emplace(Upper, I);
+            else
+                Report->Dropped.push_back({I, Section, Name,
+                                           "the name repeats that of "
+                                               + SectionOf(FirstOfName[Upper])
+                                               + " (letter case ignored)"});
         }
+        if (Report)
+            std::stable_sort(
+                Report->Dropped.begin(), Report->Dropped.end(),
+                [](const TTextUserDrop &A, const TTextUserDrop &B) { return A.First < B.First; });
+    } catch (const EListError &) {
+        Failed(FileName, Document, Report,
+               "more users than the " + std::to_string(MostUsers) + " a list holds");
+    } catch (const std::exception &Error) {
+        Failed(FileName, Document, Report, Error.what());
     } catch (...) {
-        // Missing or unreadable file, the storage limit, memory: all alike.
-        ShowMessage("Error while opening the file " + FileName);
-        Document.HasFileName = false;
-        Document.CurrentFileName = TDocumentState::NoName;
-        Clear();
+        Failed(FileName, Document, Report, "read error");
+    }
+}
+
+void TTextUsers::Failed(const std::string &FileName, TDocumentState &Document,
+                        TTextReadReport *Report, const std::string &Why)
+{
+    // Missing or unreadable file, the storage limit, memory: all alike.
+    ShowMessage("Error while opening the file " + FileName);
+    Document.HasFileName = false;
+    Document.CurrentFileName = TDocumentState::NoName;
+    Clear();
+    if (Report) {
+        Report->Dropped.clear();
+        Report->Failure = Why;
     }
 }
 

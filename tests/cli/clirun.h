@@ -35,21 +35,23 @@ public:
     }
 
     // Runs under the C.UTF-8 locale, with HOME in the test directory; standard output goes to
-    // StdoutPath when one is given, and Out is then empty.
+    // StdoutPath when one is given, and Out is then empty; standard input is StdinPath.
     TRunResult Run(const std::vector<std::string> &Args,
                    const std::vector<std::string> &Environment = {"LC_ALL=C.UTF-8"},
-                   const std::string &StdoutPath = {}) const
+                   const std::string &StdoutPath = {},
+                   const std::string &StdinPath = "/dev/null") const
     {
         std::vector<std::string> Env = Environment;
         Env.push_back("HOME=" + Dir_);
         Env.push_back("PATH=/usr/bin:/bin");
+        Env.push_back("TMPDIR=" + Dir_);
         std::vector<std::string> Argv {Program_};
         Argv.insert(Argv.end(), Args.begin(), Args.end());
         const std::string OutFile = Dir_ + "/.stdout", ErrFile = Dir_ + "/.stderr";
 
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, 0, StdinPath.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&Actions, 1,
                                          StdoutPath.empty() ? OutFile.c_str() : StdoutPath.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -323,12 +323,37 @@ TEST_F(Commands, UsageErrorsHelpAndVersion)
         EXPECT_EQ(Run.Out, "") << What;
         EXPECT_NE(Run.Err.find("Try 'nurvel-users --help'"), std::string::npos) << Run.Err;
     }
-    for (const std::vector<std::string> &Args :
-         {std::vector<std::string> {"--help"}, {"list", "--help"}, {"-h"}}) {
-        const TRunResult Run = Program_.Run(Args);
-        EXPECT_EQ(Run.Status, 0);
-        EXPECT_EQ(Run.Out.rfind("Usage: nurvel-users COMMAND BASE", 0), 0u) << Run.Out;
+    const struct
+    {
+        std::vector<std::string> Args;
+        const char *Start;
+        const char *Inside;
+    } Helps[] = {
+        {{"--help"}, "Usage: nurvel-users COMMAND BASE", "import-text BASE TEXTFILE"},
+        {{"-h"}, "Usage: nurvel-users COMMAND BASE", "check BASE"},
+        {{"list", "--help"}, "Usage: nurvel-users list BASE", "--format text|csv|json|jsonl"},
+        {{"help", "list"}, "Usage: nurvel-users list BASE", "Example:\n  nurvel-users list "},
+        {{"help", "import-text"}, "Usage: nurvel-users import-text BASE TEXTFILE", "--allow-drop"},
+        {{"check", "x.brv", "--help"}, "Usage: nurvel-users check BASE", "2 unreadable"},
+        {{"help", "remove"}, "Usage: nurvel-users remove BASE", "--codepages OEM/ANSI"},
+        {{"set", "--help"}, "Usage: nurvel-users set BASE FIELD=VALUE", "--yes"},
+        {{"help", "diff"}, "Usage: nurvel-users diff OLD NEW", "--format text|csv|json "},
+        {{"merge", "--help"}, "Usage: nurvel-users merge BASE MINE THEIRS", "--prefer mine|theirs"},
+        {{"help"}, "Usage: nurvel-users COMMAND BASE", "help COMMAND"},
+    };
+    for (const auto &Help : Helps) {
+        const TRunResult Run = Program_.Run(Help.Args);
+        EXPECT_EQ(Run.Status, 0) << Help.Args.back();
+        EXPECT_EQ(Run.Out.rfind(Help.Start, 0), 0u) << Run.Out;
+        EXPECT_NE(Run.Out.find(Help.Inside), std::string::npos) << Run.Out;
+        // A terminal of 80 columns shows every line whole.
+        for (std::size_t Start = 0, End; (End = Run.Out.find('\n', Start)) != std::string::npos;
+             Start = End + 1)
+            EXPECT_LE(End - Start, 78u) << Run.Out.substr(Start, End - Start);
     }
+    const TRunResult Unknown = Program_.Run({"help", "frobnicate"});
+    EXPECT_EQ(Unknown.Status, 2);
+    EXPECT_NE(Unknown.Err.find("unknown command 'frobnicate'"), std::string::npos) << Unknown.Err;
     const TRunResult Version = Program_.Run({"--version"});
     EXPECT_EQ(Version.Status, 0);
     EXPECT_EQ(Version.Out.rfind("nurvel-users 1.", 0), 0u) << Version.Out;

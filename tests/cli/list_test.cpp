@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // nurvel-users list, run as a program: its columns, order and formats, read back by parsers.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "cli/clifixtures.h"
 #include "cli/clirun.h"
+#include "fields/valuetext.h"
 #include "platform/codepages.h"
+#include "platform/errors.h"
 #include "samplebase.h"
+#include "userbase/dates.h"
 
 namespace {
 
@@ -215,6 +219,87 @@ TEST_F(List, SampleBaseInFullAsCsv)
     }
 }
 
+// A stored date as the core decodes it, as YYYY-MM-DD; empty without a calendar day.
+std::string CoreIsoDate(std::int32_t Stored)
+{
+    if (Stored <= 364)
+        return {};
+    try {
+        const TDateParts Parts = DecodeDate(StoredToDate(Stored));
+        char Text[16];
+        std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Parts.Year, Parts.Month, Parts.Day);
+        return Text;
+    } catch (const EConvertError &) {
+        return {};
+    }
+}
+
+TEST_F(List, EveryFieldInCsvAndJsonAsTheCoreShowsIt)
+{
+    std::filesystem::remove(Dir_.File("nurvel.ini"));
+    SelectCodePages({437, 1252});
+    std::vector<TUserRecord> Held;
+    for (const auto &User : MakeSampleUsers(400, 11))
+        Held.push_back(*User);
+    // Dates at the edges of their decoding, each met more than once.
+    const std::int32_t Dates[]
+        = {364,           365,   366,   -1,    INT32_MIN, INT32_MAX, 2958465 + 364,
+           2958466 + 364, 65535, 65536, 36584, 36585,     1};
+    for (std::size_t I = 0; I < Held.size(); ++I) {
+        Held[I].LastDate = Dates[I % std::size(Dates)];
+        if (I % 3 == 0)
+            Held[I].FirstDate = Dates[(I / 3) % std::size(Dates)];
+    }
+    Held[5].Name.Length = 200; // damaged: read as its capacity
+    Held[6].Location.Assign("a,\"b\"\r\n\x01\\");
+    Held[7].Password.Assign("p\xE9");
+    std::vector<TUserRecord> Records = Held;
+    for (TUserRecord &Record : Records)
+        AnsiToOemRecord(Record);
+    WriteFileBytes(Base_, BaseBytes(Records));
+
+    std::string Fields;
+    for (int Id = 0; Id < FieldCatalogue.Count(); ++Id)
+        Fields += (Id > 0 ? "," : "") + FieldCatalogue.Name(Id);
+    const TRunResult Csv
+        = Program_.Run({"list", Base_, "--fields", Fields, "--sort", "none", "--format", "csv"});
+    ASSERT_EQ(Csv.Status, 0) << Csv.Err;
+    const TRunResult Json
+        = Program_.Run({"list", Base_, "--fields", Fields, "--sort", "none", "--format", "json"});
+    ASSERT_EQ(Json.Status, 0) << Json.Err;
+    const TTable Rows = ReadCsv(Csv.Out);
+    const nlohmann::json Users = nlohmann::json::parse(Json.Out);
+    ASSERT_EQ(Rows.size(), Held.size() + 1);
+    ASSERT_EQ(Users.size(), Held.size());
+
+    // The reader's copy of each record: a damaged length is cut as it reads it.
+    SelectCodePages({437, 1252});
+    for (std::size_t I = 0; I < Held.size(); ++I) {
+        TUserRecord Read = Records[I];
+        OemToAnsiRecord(Read);
+        for (int Id = 0; Id < FieldCatalogue.Count(); ++Id) {
+            const TFieldEntry &Entry = FieldCatalogue.Entry(Id);
+            const std::string &Name = FieldCatalogue.Name(Id);
+            const nlohmann::json &Value = Users[I][Name];
+            if (Entry.Kind == fkDate) {
+                std::int32_t Stored;
+                std::memcpy(&Stored, reinterpret_cast<const char *>(&Read) + Entry.Offset, 4);
+                const std::string Iso = CoreIsoDate(Stored);
+                EXPECT_EQ(Rows[I + 1][static_cast<std::size_t>(Id)], Iso) << I << Name << Stored;
+                EXPECT_EQ(Value, Iso.empty() ? nlohmann::json(nullptr) : nlohmann::json(Iso))
+                    << I << Name;
+                continue;
+            }
+            const std::string Cell = AnsiToUtf8(FieldValueText(Read, Entry));
+            EXPECT_EQ(Rows[I + 1][static_cast<std::size_t>(Id)], Cell) << I << Name;
+            if (Entry.Kind == fkText)
+                EXPECT_EQ(Value, Cell) << I << Name;
+            else
+                EXPECT_EQ(Value, std::stoll(Cell)) << I << Name;
+        }
+    }
+}
+
 TEST_F(List, DamagedBaseListsAsTheReaderReadsIt)
 {
     // A length byte above the capacity reads as the capacity, slack included; a name that
@@ -227,6 +312,42 @@ TEST_F(List, DamagedBaseListsAsTheReaderReadsIt)
     ASSERT_EQ(Run.Status, 0) << Run.Err;
     const TTable Expected = {{"Name"}, {"Ann" + std::string(33, 'x')}, {"ann"}, {"Bob"}};
     EXPECT_EQ(ReadCsv(Run.Out), Expected);
+}
+
+TEST_F(List, CsvLineEndsAndJsonLines)
+{
+    const std::vector<std::string> Fields
+        = {"list", Base_, "--fields", "Name,Comment,Calls", "--sort", "none"};
+    auto Listed = [&](std::vector<std::string> Extra) {
+        std::vector<std::string> Args = Fields;
+        Args.insert(Args.end(), Extra.begin(), Extra.end());
+        const TRunResult Run = Program_.Run(Args);
+        EXPECT_EQ(Run.Status, 0) << Run.Err;
+        return Run.Out;
+    };
+    // A line break inside a quoted field stays as the field holds it.
+    const std::string Rows[] = {"Name,Comment,Calls", Utf8IvanPetrov + ",\"two\r\nlines\",5",
+                                "Olga,,-5", "alpha,,2147483647"};
+    std::string Crlf, Lf;
+    for (const std::string &Row : Rows) {
+        Crlf += Row + "\r\n";
+        Lf += Row + "\n";
+    }
+    EXPECT_EQ(Listed({"--format", "csv"}), Crlf);
+    EXPECT_EQ(Listed({"--format", "csv", "--lf"}), Lf);
+
+    const nlohmann::json Array = nlohmann::json::parse(Listed({"--format", "json"}));
+    const std::string Lines = Listed({"--format", "jsonl"});
+    ASSERT_EQ(Array.size(), 3u);
+    std::size_t Start = 0;
+    for (const nlohmann::json &User : Array) {
+        const std::size_t End = Lines.find('\n', Start);
+        ASSERT_NE(End, std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(Lines.substr(Start, End - Start)), User);
+        Start = End + 1;
+    }
+    EXPECT_EQ(Start, Lines.size());
+    EXPECT_EQ(Array[0]["Comment"], "two\r\nlines");
 }
 
 TEST_F(List, FailuresWriteNothingToStandardOutput)
@@ -248,7 +369,12 @@ TEST_F(List, FailuresWriteNothingToStandardOutput)
         {{"list", Dir_.File("short.brv")}, 1, "is not a multiple of 624"},
         {{"list", Dir_.File("missing.brv")}, 1, "Error while opening the file"},
         {{"list", Base_, "--format", "xml"}, 2, "--format"},
-        {{"list", Base_, "--fields", "Name,Shoe size"}, 2, "no field named 'Shoe size'"},
+        {{"list", Base_, "--fields", "Name,Shoe size"}, 2, "no field named 'Shoe size'\n"},
+        {{"list", Base_, "--fields", "Nmae"}, 2, "no field named 'Nmae'; did you mean 'Name'?"},
+        {{"list", Base_, "--sort", "Locaton"}, 2, "did you mean 'Location'?"},
+        {{"list", Base_, "--fields", "lastdat"}, 2, "did you mean 'Last date'?"},
+        {{"list", Base_, "--fields", "Calls,HPhon"}, 2, "did you mean 'Voice phone'?"},
+        {{"list", Base_, "--format", "json", "--lf"}, 2, "--lf goes with --format csv"},
         {{"list", Base_, "--sort"}, 2, "needs a value"},
         {{"list", Base_, "--desc"}, 2, "--desc needs a sort field"},
     };

@@ -15,6 +15,7 @@
 #include "cli/clirun.h"
 #include "cli/commanderror.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "fields/catalogue.h"
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
@@ -203,7 +204,7 @@ TEST_F(Where, ABaseChangedSinceItWasReadIsNotWritten)
     BeforeChangeWritten = [&](const std::string &Path) { WriteFileBytes(Path, Theirs); };
     Options.Backup = true;
     const TCommandLine Line = ParseCommandLine({"remove", Base_, "--where", "calls=1", "--yes"});
-    std::string Out;
+    TOutput Out(TOutput::InMemory);
     try {
         Line.Run(Line, Out);
         ADD_FAILURE() << "written";
