@@ -24,7 +24,7 @@ x_start "$work/nurvel.log" ../nurvel given.brv
 x_window 'User list [1/17]' >/dev/null
 x_quit Escape
 SESSION
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$(dirname "$0")/../support/xprogram.sh"
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" "$(dirname "$0")/../support/xprogram.sh"
 
 grep -qx 'UsersFileName=' "$work/nurvel.ini" || {
   echo "startfile: the options file names a base:" >&2

@@ -43,6 +43,6 @@ trap - EXIT
 wait "$pid" || fail "the program ended with an error"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 echo "e2e: the main window, the Information dialog and the about box show their own captions"

@@ -70,7 +70,7 @@ done
 pids=()
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$here/twocopies.sh"
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" "$here/twocopies.sh"
 
 record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }
 cmp <(record "$work/a/users.brv" 2) <(record "$work/b/users.brv" 40) \

@@ -62,7 +62,7 @@ done
 pids=()
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$here/twocopies.sh"
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" "$here/twocopies.sh"
 
 records() { dd if="$1" bs=624 skip="$2" count="$3" status=none; }
 cmp <(records "$work/a/users.brv" 1 3) <(records "$work/b/users.brv" 40 3) \

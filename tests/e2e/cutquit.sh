@@ -81,7 +81,7 @@ xdotool key alt+x
 ended "$b_pid" || fail "the second copy did not end"
 SESSION
 
-timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$manager" \
+timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" "$manager" \
   "$here/twocopies.sh"
 
 record() { dd if="$1" bs=624 skip="$2" count=1 status=none; }

@@ -45,7 +45,7 @@ await '[ -z "$(captioned --exact Nurvel)" ]' \
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the message"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 cmp "$work/before.brv" "$work/users.brv"

@@ -74,7 +74,7 @@ trap - EXIT
 wait "$pid" || fail "the program ended with an error"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" "$name" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" "$name" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 {

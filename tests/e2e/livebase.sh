@@ -95,7 +95,7 @@ xdotool key alt+x
 ended "$pid" || fail "the program did not end"
 SESSION
 
-timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 mapfile -t removed <"$work/removed.txt"

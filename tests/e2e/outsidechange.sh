@@ -69,7 +69,7 @@ ended "$b_pid" || fail "the second copy did not end"
 pids=()
 SESSION
 
-timeout 110 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$here/twocopies.sh"
 
 base=$work/a/users.brv

@@ -38,6 +38,6 @@ for run in "ru_RU.UTF-8|Список пользователей [1/12]" "C|User 
 done
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 echo "e2e: the window follows the locale's language"

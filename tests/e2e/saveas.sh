@@ -45,7 +45,7 @@ trap - EXIT
 wait "$pid" || fail "the program ended with an error"
 SESSION
 
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 cmp "$work/users.brv" "$work/copy.brv"

@@ -53,7 +53,7 @@ x_window 'User list [1/50]' >/dev/null
 x_quit Escape
 SESSION
 # shellcheck disable=SC2086 # the entry's command line, split as the desktop splits it
-timeout 100 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" "$work" \
+timeout 100 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "$(realpath "$0")")/../support/xprogram.sh" $command
 
 ini=$work/home/.config/nurvel/nurvel.ini
