@@ -287,6 +287,16 @@ std::vector<std::int16_t> OrderFromLast(const TTextKeyMemo &Memo)
     return Merged;
 }
 
+// Keeps the sorted RowOrder in the memo, as serials in ascending order.
+void KeepOrder(TTextKeyMemo &Memo, const TUsers &Users)
+{
+    Memo.Order.clear();
+    for (const std::int16_t Row : Users.RowOrder)
+        Memo.Order.push_back(Memo.Entries[static_cast<std::size_t>(Row)].Serial);
+    if (Users.SortSign < 0)
+        std::reverse(Memo.Order.begin(), Memo.Order.end());
+}
+
 // Text keys: collation keys made once per user (AnsiCompareText converts both texts to
 // Unicode at every comparison), and kept for the next sort by the same field.
 bool SortByText(TUsers &Users, std::size_t Capacity)
@@ -304,11 +314,7 @@ bool SortByText(TUsers &Users, std::size_t Capacity)
             if (Users.SortSign < 0)
                 std::reverse(Ascending.begin(), Ascending.end());
             std::copy(Ascending.begin(), Ascending.end(), Users.RowOrder.begin());
-            Memo.Order.clear();
-            for (const std::int16_t Row : Ascending)
-                Memo.Order.push_back(Memo.Entries[static_cast<std::size_t>(Row)].Serial);
-            if (Users.SortSign < 0)
-                std::reverse(Memo.Order.begin(), Memo.Order.end());
+            KeepOrder(Memo, Users);
             return true;
         }
     }
@@ -334,12 +340,8 @@ bool SortByText(TUsers &Users, std::size_t Capacity)
     bool Strict = Permutation;
     for (std::size_t K = 1; Strict && K < Rows.size(); ++K)
         Strict = Memo.Compare(Users.RowOrder[K - 1], Users.RowOrder[K]) != 0;
-    if (Strict) {
-        for (const std::int16_t Row : Users.RowOrder)
-            Memo.Order.push_back(Memo.Entries[static_cast<std::size_t>(Row)].Serial);
-        if (Users.SortSign < 0)
-            std::reverse(Memo.Order.begin(), Memo.Order.end());
-    }
+    if (Strict)
+        KeepOrder(Memo, Users);
     return true;
 }
 

@@ -254,11 +254,19 @@ struct TSortResult
     friend bool operator==(const TSortResult &, const TSortResult &) = default;
 };
 
-TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending)
+// RowOrder before a sort: every index once in list order, the same reversed, or one index twice.
+enum class TInput { InOrder, Reversed, OneTwice };
+
+TSortResult SortFrom(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending,
+                     TInput Input)
 {
     TSortResult Result;
     Users.RowOrder.resize(Users.Count());
     std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
+    if (Input == TInput::Reversed)
+        std::reverse(Users.RowOrder.begin(), Users.RowOrder.end());
+    if (Input == TInput::OneTwice && Users.Count() > 2)
+        Users.RowOrder[1] = Users.RowOrder[2];
     try {
         Users.SortByField(Entry.Offset, Compare, Ascending);
     } catch (const std::exception &Error) {
@@ -266,6 +274,11 @@ TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Comp
     }
     Result.Order = Users.RowOrder;
     return Result;
+}
+
+TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending)
+{
+    return SortFrom(Users, Entry, Compare, Ascending, TInput::InOrder);
 }
 
 TEST(SortByField, PreparedKeysGiveTheOrderOfTheComparisonsInPlace)
@@ -316,28 +329,6 @@ TEST(SortByField, PreparedKeysGiveTheOrderOfTheComparisonsInPlace)
         EXPECT_EQ(Failed, SortWith(Users, LastDate, InPlace, true));
     }
     SelectCodePages({437, 1252});
-}
-
-// RowOrder before a sort: every index once in list order, the same reversed, or one index twice.
-enum class TInput { InOrder, Reversed, OneTwice };
-
-TSortResult SortFrom(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending,
-                     TInput Input)
-{
-    TSortResult Result;
-    Users.RowOrder.resize(Users.Count());
-    std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
-    if (Input == TInput::Reversed)
-        std::reverse(Users.RowOrder.begin(), Users.RowOrder.end());
-    if (Input == TInput::OneTwice && Users.Count() > 2)
-        Users.RowOrder[1] = Users.RowOrder[2];
-    try {
-        Users.SortByField(Entry.Offset, Compare, Ascending);
-    } catch (const std::exception &Error) {
-        Result.Error = Error.what();
-    }
-    Result.Order = Users.RowOrder;
-    return Result;
 }
 
 TEST(SortByField, KeysKeptFromTheLastSortFollowEveryChangeOfTheList)
