@@ -163,9 +163,12 @@ struct TTextKeyMemo final : TUsers::TSortMemo
     };
     std::vector<TEntry> Entries; // by list index, so by rising serial
     std::string Texts;
-    // The serials in ascending key order after the last sort, if no two of its keys tied;
-    // empty otherwise.
-    std::vector<std::uint32_t> Order;
+    // The positions in Entries in ascending key order after the last sort, if no two of its
+    // keys tied; empty otherwise.
+    std::vector<std::int16_t> Order;
+    // While a sort runs: for each position of the last sort's Entries, the user's position
+    // now, or -1 where the user left or its key was made again.
+    std::vector<std::int16_t> Moved;
 
     int Compare(std::int16_t A, std::int16_t B) const
     {
@@ -198,6 +201,7 @@ TTextKeyMemo &TextKeysFor(TUsers &Users, std::size_t Capacity)
         Old = std::move(Memo->Entries);
         OldTexts = std::move(Memo->Texts);
     }
+    Memo->Moved.assign(Old.size(), -1);
     Memo->Entries.clear();
     Memo->Entries.reserve(static_cast<std::size_t>(Count));
     Memo->Texts.clear();
@@ -216,6 +220,7 @@ TTextKeyMemo &TextKeysFor(TUsers &Users, std::size_t Capacity)
             Entry.Key = Old[At].Key;
             Entry.Prefix = Old[At].Prefix;
             Entry.Reused = true;
+            Memo->Moved[At] = I;
         } else {
             Entry.Key = Memo->Keys.Add(Text);
             Entry.Prefix = Memo->Keys.PrefixOf(Entry.Key);
@@ -261,13 +266,10 @@ std::vector<std::int16_t> OrderFromLast(const TTextKeyMemo &Memo)
     if (Fresh.size() > 64 + Count / 16)
         return {};
     Kept.reserve(Count);
-    for (const std::uint32_t Serial : Memo.Order) {
-        const auto Found = std::lower_bound(
-            Memo.Entries.begin(), Memo.Entries.end(), Serial,
-            [](const TTextKeyMemo::TEntry &Entry, std::uint32_t S) { return Entry.Serial < S; });
-        if (Found != Memo.Entries.end() && Found->Serial == Serial && Found->Reused)
-            Kept.push_back(static_cast<std::int16_t>(Found - Memo.Entries.begin()));
-    }
+    for (const std::int16_t Last : Memo.Order)
+        if (static_cast<std::size_t>(Last) < Memo.Moved.size()
+            && Memo.Moved[static_cast<std::size_t>(Last)] >= 0)
+            Kept.push_back(Memo.Moved[static_cast<std::size_t>(Last)]);
     bool Tie = false;
     const auto Less = [&](std::int16_t A, std::int16_t B) {
         const int C = Memo.Compare(A, B);
@@ -287,12 +289,10 @@ std::vector<std::int16_t> OrderFromLast(const TTextKeyMemo &Memo)
     return Merged;
 }
 
-// Keeps the sorted RowOrder in the memo, as serials in ascending order.
+// Keeps the sorted RowOrder in the memo, in ascending order.
 void KeepOrder(TTextKeyMemo &Memo, const TUsers &Users)
 {
-    Memo.Order.clear();
-    for (const std::int16_t Row : Users.RowOrder)
-        Memo.Order.push_back(Memo.Entries[static_cast<std::size_t>(Row)].Serial);
+    Memo.Order.assign(Users.RowOrder.begin(), Users.RowOrder.end());
     if (Users.SortSign < 0)
         std::reverse(Memo.Order.begin(), Memo.Order.end());
 }
