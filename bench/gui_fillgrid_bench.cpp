@@ -147,20 +147,34 @@ void BM_FillGrid(benchmark::State &State)
     State.counters["rows"] = F.Main->RowCount();
 }
 
-// The data work of a fill sorted by Name: the row order and the sort.
-void BM_SortByName(benchmark::State &State)
+// The data work of a fill sorted by Name: the row order and the sort, with the keys of the
+// last sort kept (as a fill after a header click or a Remove finds them) or all made anew (as
+// the first fill after a load).
+void SortByName(benchmark::State &State, bool NewKeys)
 {
     TFixture &F = Fixture();
     F.Load("users.brv");
     TUsers &Users = F.Main->Users;
     const TFieldEntry &Sort = FieldCatalogue.Entry(fiName);
     for (auto _ : State) {
+        if (NewKeys)
+            Users.SortMemo.reset();
         Users.RowOrder.resize(static_cast<std::size_t>(Users.Count()));
         std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
         Users.SortByField(Sort.Offset, FieldCompareFor(Sort), true);
         benchmark::DoNotOptimize(Users.RowOrder.data());
         Users.RowOrder.clear();
     }
+}
+
+void BM_SortByName(benchmark::State &State)
+{
+    SortByName(State, false);
+}
+
+void BM_SortByNameNewKeys(benchmark::State &State)
+{
+    SortByName(State, true);
 }
 
 // The same work without a view: the row order, the sort and every cell text.
@@ -380,6 +394,7 @@ void BM_UndoKey(benchmark::State &State)
 
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortByName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortByNameNewKeys)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClickNameHeader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemoveKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoKey)->Unit(benchmark::kMicrosecond);
@@ -411,6 +426,8 @@ int main(int argc, char **argv)
     TheFixture.reset();
     std::printf("\n%d users, medians of interleaved rounds\n", LargeCount);
     Reporter.PrintRatio("FillGrid / its sort by Name", "BM_FillGrid", "BM_SortByName");
+    Reporter.PrintRatio("sort by Name, keys kept / all keys made", "BM_SortByName",
+                        "BM_SortByNameNewKeys", 2);
     Reporter.PrintRatio("FillGrid / cell texts into a vector", "BM_FillGrid",
                         "BM_CellTextsIntoVector", 2);
     Reporter.PrintRatio("screenful, 16,368 users / 100 users", "BM_PaintScreenful_16368",

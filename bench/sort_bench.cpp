@@ -75,6 +75,7 @@ void BM_TQSort(benchmark::State &State, TFieldId Id, bool Prepared)
     for (auto _ : State) {
         State.PauseTiming();
         ResetRowOrder(Users);
+        Users.SortMemo.reset(); // every key made anew, as at the first sort after a load
         State.ResumeTiming();
         Users.SortByField(Entry.Offset, Prepared ? FieldCompare[Entry.Kind] : InPlace, true);
         benchmark::DoNotOptimize(Users.RowOrder.data());

@@ -155,6 +155,15 @@ public:
     TFieldCompare SortCompare = nullptr;
     std::int16_t SortSign = 1;
 
+    // What the prepared sort keeps of its last sort of this list (the keys it made, the order
+    // it found), so that the next sort after a direction toggle or a change of a few users
+    // prepares only what changed. It checks every user's field against what it kept.
+    struct TSortMemo
+    {
+        virtual ~TSortMemo() = default;
+    };
+    std::unique_ptr<TSortMemo> SortMemo;
+
     // Sorts RowOrder (which must hold one index per user) by the field at Offset.
     void SortByField(std::int32_t Offset, TFieldCompare Compare, bool Ascending);
 

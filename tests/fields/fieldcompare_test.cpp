@@ -2,11 +2,13 @@
 // Copyright (C) 2026 The Nurvel developers
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <variant>
 
 #include "fields/fieldcompare.h"
+#include "platform/ansitext.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "samplebase.h"
@@ -252,11 +254,19 @@ struct TSortResult
     friend bool operator==(const TSortResult &, const TSortResult &) = default;
 };
 
-TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending)
+// RowOrder before a sort: every index once in list order, the same reversed, or one index twice.
+enum class TInput { InOrder, Reversed, OneTwice };
+
+TSortResult SortFrom(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending,
+                     TInput Input)
 {
     TSortResult Result;
     Users.RowOrder.resize(Users.Count());
     std::iota(Users.RowOrder.begin(), Users.RowOrder.end(), std::int16_t(0));
+    if (Input == TInput::Reversed)
+        std::reverse(Users.RowOrder.begin(), Users.RowOrder.end());
+    if (Input == TInput::OneTwice && Users.Count() > 2)
+        Users.RowOrder[1] = Users.RowOrder[2];
     try {
         Users.SortByField(Entry.Offset, Compare, Ascending);
     } catch (const std::exception &Error) {
@@ -264,6 +274,11 @@ TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Comp
     }
     Result.Order = Users.RowOrder;
     return Result;
+}
+
+TSortResult SortWith(TUsers &Users, const TFieldEntry &Entry, TFieldCompare Compare, bool Ascending)
+{
+    return SortFrom(Users, Entry, Compare, Ascending, TInput::InOrder);
 }
 
 TEST(SortByField, PreparedKeysGiveTheOrderOfTheComparisonsInPlace)
@@ -312,6 +327,106 @@ TEST(SortByField, PreparedKeysGiveTheOrderOfTheComparisonsInPlace)
         const TSortResult Failed = SortWith(Users, LastDate, CompareDateField, true);
         EXPECT_EQ(Failed.Error, "Invalid argument to date encode");
         EXPECT_EQ(Failed, SortWith(Users, LastDate, InPlace, true));
+    }
+    SelectCodePages({437, 1252});
+}
+
+TEST(SortByField, KeysKeptFromTheLastSortFollowEveryChangeOfTheList)
+{
+    // The same list sorted again and again by one field while users leave, come back, change
+    // their text (also only its case), arrive by the hundred, and the code pages or the sort
+    // field change in between: each sort as the comparisons in place give it.
+    const TFieldCatalogue Catalogue;
+    struct TStep
+    {
+        const char *Name;
+        void (*Change)(TBrevandUsers &Users);
+    };
+    static const TStep Steps[] = {
+        {"first sort", [](TBrevandUsers &) {}},
+        {"again unchanged", [](TBrevandUsers &) {}},
+        {"one removed", [](TBrevandUsers &Users) { ASSERT_EQ(Users.Remove(Users.Get(500)), 500); }},
+        {"first and last removed",
+         [](TBrevandUsers &Users) {
+             Users.Remove(Users.Get(0));
+             Users.Remove(Users.Get(static_cast<std::int16_t>(Users.Count() - 1)));
+         }},
+        {"removed one back under its handle",
+         [](TBrevandUsers &Users) {
+             const TUserHandle Former = Users.HandleOf(300);
+             auto Copy = std::make_unique<TUserRecord>(*Users.Get(300));
+             Users.Remove(Users.Get(300));
+             SortWith(Users, TFieldCatalogue().Entry(fiName), FieldCompare[fkText], true);
+             SortWith(Users, TFieldCatalogue().Entry(fiLocation), FieldCompare[fkText], true);
+             ASSERT_TRUE(Users.Insert(300, Copy, Former));
+         }},
+        {"renamed",
+         [](TBrevandUsers &Users) {
+             Users.Get(10)->Name.Assign("Aaron Aardvark");
+             Users.Get(10)->Location.Assign("Zzyzx");
+         }},
+        {"only the case changed",
+         [](TBrevandUsers &Users) {
+             Users.Get(20)->Name.Assign(AnsiUpperCase(Users.Get(20)->Name.View()));
+             Users.Get(20)->Location.Assign(AnsiUpperCase(Users.Get(20)->Location.View()));
+         }},
+        {"a letter changed, the length kept",
+         [](TBrevandUsers &Users) {
+             for (const std::int16_t I : {std::int16_t(50), std::int16_t(51)}) {
+                 std::string Name(Users.Get(I)->Name.View());
+                 Name[0] = Name[0] == 'Z' ? 'A' : 'Z';
+                 Users.Get(I)->Name.Assign(Name);
+                 Users.Get(I)->Location.Assign(I == 50 ? "Aachen" : "Zagreb");
+             }
+         }},
+        {"a name's last letter dropped",
+         [](TBrevandUsers &Users) {
+             TUserRecord &User = *Users.Get(30);
+             User.Name.Length = static_cast<unsigned char>(User.Name.Length - 1);
+         }},
+        {"many added",
+         [](TBrevandUsers &Users) {
+             for (auto &Record : MakeSampleUsers(300, 77)) {
+                 Record->Name.Assign("New " + std::string(Record->Name.View()));
+                 Users.Add(Record);
+             }
+         }},
+        {"code pages changed",
+         [](TBrevandUsers &) {
+             SelectCodePages({866, 1251});
+         }},
+        {"sorted by another field between",
+         [](TBrevandUsers &Users) {
+             SortWith(Users, TFieldCatalogue().Entry(fiAlias), FieldCompare[fkText], false);
+         }},
+        {"one added, one removed",
+         [](TBrevandUsers &Users) {
+             auto Record = std::make_unique<TUserRecord>(*Users.Get(40));
+             Record->Name.Assign("Between Us");
+             ASSERT_TRUE(Users.Insert(41, Record));
+             Users.Remove(Users.Get(450));
+         }},
+    };
+    for (const TFieldId Field : {fiName, fiLocation}) {
+        const TFieldEntry &Entry = Catalogue.Entry(Field);
+        SCOPED_TRACE(Catalogue.Name(Field));
+        SelectCodePages({437, 1252});
+        TBrevandUsers Users;
+        for (auto &Record : MakeSampleUsers(600, 5))
+            ASSERT_TRUE(Users.Add(Record));
+        InPlaceCompare = FieldCompareFor(Entry);
+        for (const TStep &Step : Steps) {
+            SCOPED_TRACE(Step.Name);
+            Step.Change(Users);
+            for (const TInput Input : {TInput::InOrder, TInput::Reversed, TInput::OneTwice})
+                for (const bool Ascending : {true, false, true}) {
+                    const TSortResult Kept
+                        = SortFrom(Users, Entry, FieldCompareFor(Entry), Ascending, Input);
+                    EXPECT_EQ(Kept, SortFrom(Users, Entry, InPlace, Ascending, Input))
+                        << (Ascending ? "ascending" : "descending") << " from input "
+                        << static_cast<int>(Input);
+                }
+        }
     }
     SelectCodePages({437, 1252});
 }
