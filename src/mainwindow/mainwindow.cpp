@@ -20,6 +20,7 @@
 #include "gui/programicon.h"
 #include "gui/prompts.h"
 #include "gui/translations.h"
+#include "mainwindow/basewatch.h"
 #include "mainwindow/finddialog1.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/toolbaricons.h"
@@ -61,6 +62,7 @@ void RouteCoreMessagesToPrompts()
 
 TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
     : QMainWindow(Parent)
+    , UserBase(TBaseWatch::HashLimit)
     , Ui_(std::make_unique<Ui::TMainForm>())
     , StartFileName_(std::move(StartFileName))
     , Model_(new TUserGridModel(this))

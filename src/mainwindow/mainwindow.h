@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/userbasedocument.h"
 #include "document/userdiff.h"
 #include "fields/recentfiles.h"
 #include "fields/userfilter.h"
@@ -51,7 +52,10 @@ public:
     TMainForm(const TMainForm &) = delete;
     TMainForm &operator=(const TMainForm &) = delete;
 
-    TBrevandUsers Users;
+    // The user base being edited: the list, its file's stamp, the base of the next merge and
+    // the save pipeline. Users is its list, under the name the window's code has always used.
+    TUserBaseDocument UserBase;
+    TBrevandUsers &Users = UserBase.Users();
     TDocumentState Document; // CurrentFileName, HasFileName, Modified
 
     // Document state and caption.
@@ -251,15 +255,13 @@ private:
     static QString OtherProgramText(int Changed, int Added, int Removed);
     static QString OtherProgramChanged(const TUsers &Before, const TUsers &After);
 
-    // The merge with another program's writes: the base is the file as last read or written,
-    // each user in memory linked to its record there by its handle.
-    struct TWindowMerge; // mergecommands.cpp
-    void RememberMergeBase(); // memory, as just read or written, becomes the base
-    std::vector<std::int16_t> MineLinks() const;
-    std::unique_ptr<TWindowMerge> MergeWithFile(const std::string &FileName);
-    // Memory becomes the merge's users and the base its next base; AskConflicts shows the
-    // conflicts dialog, else a merge with conflicts is not taken. False when not taken.
-    bool TakeMerge(TWindowMerge &Merge, bool AskConflicts);
+    // The merge with another program's writes (the document's): memory becomes the merge's
+    // users and the base its next base; AskConflicts shows the conflicts dialog, else a merge
+    // with conflicts is not taken. False when not taken.
+    bool TakeMerge(TFileMerge &Merge, bool AskConflicts);
+    // After memory's users were replaced by a merge: the undo history cleared, the grid filled
+    // again with the user of SelectedName selected when it is still there.
+    void ShowMerged(const std::string &SelectedName);
     // With unsaved changes: the file's changes taken into memory when nothing conflicts.
     bool MergeIntoMemory();
     // "The other program changed 4 users and added 1; you changed 2."
@@ -271,6 +273,8 @@ private:
     static constexpr int NoteMs = 15000;
     // How often one save merges a file that keeps changing before it asks again.
     static constexpr int MostSaveMerges = 3;
+    // The name of the user selected, empty without one.
+    std::string SelectedName() const;
     TBaseWatch &BaseWatch();
     // False when the user chooses to stay rather than lose a cut user at quitting.
     bool MayLoseCutUser();
@@ -306,8 +310,6 @@ private:
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;
     QTimer *NoteTimer_ = nullptr;
-    TBrevandUsers MergeBase_;
-    std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
     std::vector<TUserChange> TheirChanges_; // what the other program changed, as last merged
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };

@@ -9,8 +9,12 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "mainwindow/basewatch.h"
 #include "mainwindow/watchclock.h"
@@ -611,6 +615,61 @@ TEST_F(OutsideChangeTest, AWriteDuringTheSavesQuestionIsMerged)
     EXPECT_EQ(ReadFileBytes(BasePath()),
               ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
     EXPECT_FALSE(Main.Document.Modified);
+}
+
+// A write by the other program after the save's checks, while the new file is flushed just
+// before its rename, is merged and written again: both sides end in the file. The same after
+// "Save without a backup?" waited.
+TEST_F(OutsideChangeTest, AWriteJustBeforeTheRenameIsMergedNotLost)
+{
+    for (const bool BackupAsked : {false, true}) {
+        SCOPED_TRACE(BackupAsked ? "after the backup's question" : "plain save");
+        std::filesystem::remove_all(BackupFileName(BasePath()));
+        if (BackupAsked)
+            std::filesystem::create_directory(BackupFileName(BasePath()));
+        WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+        TMainForm &Main = Start();
+        Edit(Main, 5); // Anna
+        if (BackupAsked)
+            Script.Answers.push_back(TPrompts::TAnswer::Yes);
+        static std::string Theirs;
+        static std::string Base;
+        static int Writes;
+        Base = BasePath();
+        Theirs = ImageOf({MakeUser("Anna"), MakeUser("Boris", "", 7), MakeUser("Clara")});
+        Writes = 0;
+        SafeFileCalls().Fsync = [](int Fd) {
+            // At the first flush of the base's new file (not the backup's), once.
+            std::array<char, 4096> Path {};
+            const std::string Link = "/proc/self/fd/" + std::to_string(Fd);
+            if (readlink(Link.c_str(), Path.data(), Path.size() - 1) > 0
+                && std::string_view(Path.data()).find("/users.brv.nurvel-") != std::string::npos
+                && Writes++ == 0)
+                WriteFileBytes(Base, Theirs);
+            return fsync(Fd);
+        };
+        Action("Save1")->trigger();
+        SafeFileCalls() = SystemSafeFileCalls();
+        EXPECT_EQ(Writes, 2); // the write tried again after the merge
+        EXPECT_EQ(Script.Questions.size(), BackupAsked ? 1 : 0);
+        EXPECT_TRUE(Script.Choices.isEmpty());
+        EXPECT_TRUE(Script.Messages.isEmpty());
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
+        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_EQ(Main.Users.Count(), 3);
+        EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
+                  QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. "
+                                 "The undo history was cleared."));
+        // The merged file is the new base: the next save asks nothing and writes memory.
+        Edit(Main, 6);
+        Action("Save1")->trigger();
+        EXPECT_TRUE(Script.Choices.isEmpty());
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", 6), MakeUser("Boris", "", 7), MakeUser("Clara")}));
+        Script.Questions.clear();
+        Form.reset();
+    }
 }
 
 } // namespace
