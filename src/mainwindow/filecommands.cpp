@@ -256,8 +256,9 @@ bool TMainForm::WriteUserBase()
         // A file that is no user base any more cannot be merged; the other answers stay.
         if (RunGuarded([&] { Merged = UserBase.MergeWithFile(); }))
             Question += QStringLiteral("\n\n") + MergeCountsText(Merged->Result.Counts);
+        // Merge loses nothing, so Enter takes it; Esc still cancels.
         const int Answer = Prompts().Choose(
-            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")},
+            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Merge,
             Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);

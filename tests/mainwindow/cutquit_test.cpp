@@ -106,6 +106,9 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
             EXPECT_EQ(Script.Choices, QStringList {CutUserLost});
             const QStringList Buttons {QStringLiteral("Quit"), QStringLiteral("Stay")};
             EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {Buttons});
+            // Staying is the safe answer of both Enter and Esc.
+            EXPECT_EQ(Script.ChoiceDefaults, QList<int> {1});
+            EXPECT_EQ(Script.ChoiceEscapes, QList<int> {1});
             EXPECT_TRUE(Script.Questions.isEmpty());
             EXPECT_TRUE(PrivateClipboard->HasData());
             Script.ChoiceAnswers.push_back(QStringLiteral("Quit"));
@@ -119,6 +122,8 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
         Form.reset();
         Script.Choices.clear();
         Script.ChoiceButtons.clear();
+        Script.ChoiceDefaults.clear();
+        Script.ChoiceEscapes.clear();
         Script.Questions.clear();
     }
 }

@@ -133,6 +133,9 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             Action("Save1")->trigger();
             EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
             EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
+            // Enter merges, which loses nothing; Esc cancels.
+            EXPECT_EQ(Script.ChoiceDefaults, QList<int> {0});
+            EXPECT_EQ(Script.ChoiceEscapes, QList<int> {3});
             const std::string Mine = ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")});
             EXPECT_EQ(ReadFileBytes(BasePath()), Case.Written ? Mine : Outside);
             EXPECT_EQ(Main.Users.Count(), Case.Users);
@@ -156,6 +159,8 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             Form.reset();
             Script.Choices.clear();
             Script.ChoiceButtons.clear();
+            Script.ChoiceDefaults.clear();
+            Script.ChoiceEscapes.clear();
             Script.Messages.clear();
         }
     }
