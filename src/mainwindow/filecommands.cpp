@@ -161,7 +161,7 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
 
 void TMainForm::Save1Click()
 {
-    if (Document.Modified)
+    if (Modified())
         SaveUserBase();
 }
 
@@ -392,7 +392,7 @@ void TMainForm::BaseChangedOutside(bool NewBurst)
     if (!Document.HasFileName || !isVisible())
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
-    if (!Document.Modified) {
+    if (!Modified()) {
         if (!Options.AutoReload) {
             // One question for a burst of writes: its answer holds until the file is quiet.
             if (NewBurst || !BurstAnswer_) {
@@ -427,7 +427,7 @@ void TMainForm::Readingtest1Click()
 {
     // The reader finds the file whatever the letter case of its name.
     ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
-    ClearUndo(!Document.Modified);
+    ClearUndo(!Modified());
     const TFinally Follow(
         [this] { UpdateCaption(); }); // the list is replaced whatever the fill meets
     FillGrid();

@@ -398,12 +398,19 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
+bool TMainForm::Modified() const
+{
+    return !UndoStack_->isClean();
+}
+
 void TMainForm::SetModified(bool Value)
 {
-    Document.Modified = Value;
-    // The state that Save, Open and the start leave is the one undoing comes back to.
+    // The state that Save, Open and the start leave is the one undoing comes back to; a change
+    // that no command records leaves no state to come back to.
     if (!Value)
         UndoStack_->setClean();
+    else if (UndoStack_->isClean())
+        UndoStack_->resetClean();
     Ui_->Save1->setEnabled(Value);
     Ui_->SpeedButton2->setEnabled(Value);
 }
@@ -430,7 +437,7 @@ void TMainForm::UpdateCaption()
 
 bool TMainForm::AskSaveChanges()
 {
-    if (!Document.Modified)
+    if (!Modified())
         return true;
     const QString Question
         = tr("Save changes to file %1?").arg(QString::fromUtf8(Document.CurrentFileName));

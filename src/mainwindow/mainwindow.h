@@ -56,9 +56,18 @@ public:
     // the save pipeline. Users is its list, under the name the window's code has always used.
     TUserBaseDocument UserBase;
     TBrevandUsers &Users = UserBase.Users();
-    TDocumentState Document; // CurrentFileName, HasFileName, Modified
+    // The document's name as the window shows it. Whether it is modified is the undo stack's
+    // alone (Modified()): the state's own flag is hidden.
+    struct TWindowDocument : TDocumentState
+    {
+    private:
+        using TDocumentState::Modified;
+    };
+    TWindowDocument Document; // CurrentFileName, HasFileName
 
-    // Document state and caption.
+    // Document state and caption. Modified: the undo stack is away from its clean index (or
+    // has none, as after New or a merge taken into memory).
+    bool Modified() const;
     void SetModified(bool Value);
     void EnableEdit(bool Enabled);
     void UpdateCaption();

@@ -21,7 +21,7 @@ protected:
         Main.Users.Get(0)->NoCalls = Calls;
         Main.SetModified(true);
         Action("Save1")->trigger();
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
     }
 
     static mode_t ModeOf(const std::string &Path)
@@ -121,7 +121,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenIsAskedAbout)
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Questions, QStringList {Question});
     EXPECT_EQ(ReadFileBytes(BasePath()), Opened);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     // The same on closing: No there keeps the window open, as a cancelled save does.
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
@@ -134,7 +134,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenIsAskedAbout)
     EXPECT_EQ(Script.Questions.size(), 4);
     EXPECT_EQ(Script.Questions.back(), Question);
     EXPECT_NE(ReadFileBytes(BasePath()), Opened);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_TRUE(std::filesystem::is_empty(Backup()));
 }
 

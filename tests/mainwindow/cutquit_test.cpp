@@ -97,7 +97,7 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
             Run(Main, Step);
         EXPECT_TRUE(Script.Messages.isEmpty());
         Script.Questions.clear();
-        const bool Modified = Main.Document.Modified;
+        const bool Modified = Main.Modified();
         if (Case.Asked) {
             // Staying keeps the window, the base and the clipboard.
             Script.ChoiceAnswers.push_back(QStringLiteral("Stay"));
@@ -152,7 +152,7 @@ TEST_F(CutQuitTest, CutRemovesOnlyAUserTheClipboardTook)
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_EQ(Main.Users.Count(), 3);
     EXPECT_EQ(Main.UserOfRow(2)->Name.View(), "Boris");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_TRUE(Main.close());
     EXPECT_TRUE(Script.Choices.isEmpty());
 }

@@ -14,7 +14,7 @@ protected:
     {
         EXPECT_EQ(Form->Document.HasFileName, HasFileName);
         EXPECT_EQ(Form->Document.CurrentFileName, FileName);
-        EXPECT_EQ(Form->Document.Modified, Modified);
+        EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
     }

@@ -139,7 +139,7 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             const std::string Mine = ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")});
             EXPECT_EQ(ReadFileBytes(BasePath()), Case.Written ? Mine : Outside);
             EXPECT_EQ(Main.Users.Count(), Case.Users);
-            EXPECT_EQ(Main.Document.Modified, Case.Modified);
+            EXPECT_EQ(Main.Modified(), Case.Modified);
             EXPECT_EQ(Action("Save1")->isEnabled(), Case.Modified);
             EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
             // What the other program wrote is kept in the backup when Nurvel overwrites it.
@@ -183,7 +183,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
               QStringList {Q("The file " + Dir.File("sub/../users.brv")
                              + " was changed by another program since it was opened.")});
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     // Another file: no question, and the base left as the other program wrote it.
     Script.SaveAnswers.push_back(Q(Dir.File("other.brv")));
@@ -193,7 +193,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
     EXPECT_FALSE(std::filesystem::exists(Dir.File("other.brv.bak")));
     EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 // Unsaved changes or none, rename-replaced, rewritten in place, removed and made again: the
@@ -212,7 +212,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     EXPECT_EQ(Script.Questions, QStringList {OfferToReload()});
     EXPECT_EQ(Main.Users.Count(), 2);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     // Declined: the base stays as it was read, and the same content is not offered again.
     Script.Answers.push_back(TPrompts::TAnswer::No);
@@ -272,7 +272,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Choices.size(), 2);
     EXPECT_EQ(Main.Users.Get(1)->Name.View(), "Ivan");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     Idle();
     EXPECT_EQ(Script.Questions.size(), 5);
     EXPECT_EQ(Script.Messages.size(), 1);
@@ -346,7 +346,7 @@ TEST_F(OutsideChangeTest, AnUnchangedWindowReadsTheBaseAgainWithoutAsking)
             return Main.Users.Count() == std::ssize(Case.Users) && Note() == Q(Case.Note);
         }));
         EXPECT_EQ(std::int32_t {Main.UserOfRow(1)->NoCalls}, std::int32_t {Case.Users[0].NoCalls});
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
     }
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_TRUE(Script.Messages.isEmpty());
@@ -418,7 +418,7 @@ TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
     Action("Save1")->trigger();
     Calls = SystemSafeFileCalls();
     ASSERT_EQ(Script.Messages.size(), 1);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 5)}));
     Idle();
     Edit(Main, 6);
@@ -426,7 +426,7 @@ TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
     EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_EQ(Script.Messages.size(), 1);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 6)}));
 }
 
@@ -460,7 +460,7 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
     SecondSave->trigger();
     EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
     EXPECT_EQ(ReadFileBytes(BasePath()), FirstSaved);
-    EXPECT_TRUE(Second->Document.Modified);
+    EXPECT_TRUE(Second->Modified());
 
     // Save anyway: now the first, unchanged since its save, is offered the second's base.
     Script.ChoiceAnswers.push_back(QStringLiteral("Save anyway"));
@@ -499,7 +499,7 @@ TEST_F(OutsideChangeTest, SaveMergesTheOtherProgramsChanges)
               ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
                        MakeUser("Dmitri")}));
     EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.Users.Count(), 4);
     EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. The "
@@ -537,7 +537,7 @@ TEST_F(OutsideChangeTest, ConflictsAreAskedAndCancelKeepsTheEdits)
     });
     Action("Save1")->trigger();
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
 
     for (const char *Button : {"AllTheirsButton", "AllMineButton"}) {
@@ -552,7 +552,7 @@ TEST_F(OutsideChangeTest, ConflictsAreAskedAndCancelKeepsTheEdits)
         EXPECT_EQ(ReadFileBytes(BasePath()),
                   ImageOf({MakeUser("Anna", "", Mine ? 7 : 6), MakeUser("Boris", "", 7),
                            MakeUser("Clara")}));
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         // The next round: both sides change Anna's calls again.
         Edit(Main, 7);
         WriteUsers({MakeUser("Anna", "", 8), MakeUser("Boris", "", 7), MakeUser("Clara")});
@@ -572,7 +572,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowMergesTheFileIntoItsEdits)
     ASSERT_TRUE(WaitFor([&] { return Main.Users.Count() == 4; }));
     EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
     EXPECT_EQ(std::int32_t {Main.Users.Get(1)->NoCalls}, 7);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_TRUE(Script.Messages.isEmpty());
     EXPECT_EQ(Note(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other "
@@ -619,7 +619,7 @@ TEST_F(OutsideChangeTest, AWriteDuringTheSavesQuestionIsMerged)
     EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_EQ(ReadFileBytes(BasePath()),
               ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 // A write by the other program after the save's checks, while the new file is flushed just
@@ -661,7 +661,7 @@ TEST_F(OutsideChangeTest, AWriteJustBeforeTheRenameIsMergedNotLost)
         EXPECT_TRUE(Script.Messages.isEmpty());
         EXPECT_EQ(ReadFileBytes(BasePath()),
                   ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         EXPECT_EQ(Main.Users.Count(), 3);
         EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
                   QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. "

@@ -36,7 +36,7 @@ protected:
 
     void ExpectModified(bool Modified)
     {
-        EXPECT_EQ(Form->Document.Modified, Modified);
+        EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
     }
@@ -225,7 +225,7 @@ TEST_F(UndoTest, AReloadStartsANewHistory)
     EXPECT_EQ(Main.Users.Get(0)->Name.View(), "Clara");
     EXPECT_EQ(Main.UndoStack()->count(), 0);
     EXPECT_FALSE(Action("Undo1")->isEnabled());
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 TEST_F(UndoTest, AFailedCommandPushesNothing)
