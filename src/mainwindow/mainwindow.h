@@ -88,6 +88,11 @@ public:
     // Text is ANSI. Substring: case-insensitive, anywhere in the name; else the exact name.
     bool FindUserRow(const std::string &Text, int Start, bool Substring);
 
+    // The user at Index becomes After, as an edit in the dialog makes it: one undo step, the
+    // base modified, the grid filled again with the same user selected. False, and nothing
+    // changed, when After's name is another user's.
+    bool ChangeUser(std::int16_t Index, const TUserRecord &After);
+
     // File commands.
     bool SaveUserBase();
     bool SaveUserBaseAs();
@@ -182,6 +187,8 @@ private:
     // Saved: the base is its file as read, the state undoing would come back to.
     void ClearUndo(bool Saved);
     void ShowUndone(bool Undo);
+    // The user at Index replaced by After and the change recorded; the grid filled again.
+    void ReplaceUser(std::int16_t Index, const TUserRecord &After);
     // FillGrid after a user has left: the row number stays, limited to the new rows.
     void ShowRowsAfterRemoval();
 

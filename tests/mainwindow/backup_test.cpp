@@ -18,8 +18,7 @@ protected:
 
     void EditAndSave(TMainForm &Main, std::int32_t Calls)
     {
-        Main.Users.Get(0)->NoCalls = Calls;
-        Main.SetModified(true);
+        SetCalls(Main, 0, Calls);
         Action("Save1")->trigger();
         EXPECT_FALSE(Main.Modified());
     }
@@ -116,8 +115,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenIsAskedAbout)
                                  "backup?");
 
     Script.Answers.push_back(TPrompts::TAnswer::No);
-    Main.Users.Get(0)->NoCalls = 5;
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Questions, QStringList {Question});
     EXPECT_EQ(ReadFileBytes(BasePath()), Opened);

@@ -360,8 +360,7 @@ TEST_F(LifecycleTest, CloseFollowsTheAnswerToTheQuestion)
     WriteUsers({MakeUser("Anna")});
     const std::string Original = ReadFileBytes(BasePath());
     TMainForm &Main = StartShown();
-    Main.Users.Get(0)->NoCalls = 12;
-    Main.SetModified(true);
+    SetCalls(Main, 0, 12);
 
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     EXPECT_FALSE(Main.close());

@@ -95,11 +95,7 @@ protected:
 
     TManualWatchClock Clock;
 
-    void Edit(TMainForm &Main, std::int32_t Calls)
-    {
-        Main.Users.Get(0)->NoCalls = Calls;
-        Main.SetModified(true);
-    }
+    void Edit(TMainForm &Main, std::int32_t Calls) { SetCalls(Main, 0, Calls); }
 };
 
 TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
@@ -450,8 +446,7 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
 
     // Both change the base; the first saves, then the second asks before its own save.
     Edit(First, 12);
-    Second->Users.Get(1)->NoCalls = 20;
-    Second->SetModified(true);
+    SetCalls(*Second, 1, 20);
     Action("Save1")->trigger();
     EXPECT_TRUE(Script.Choices.isEmpty());
     const std::string FirstSaved = ReadFileBytes(BasePath());
