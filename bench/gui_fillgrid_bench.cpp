@@ -70,7 +70,7 @@ public:
         std::fprintf(stderr, "%s\n", Text.toUtf8().constData());
     }
     TAnswer Ask(QWidget *, const QString &, bool) override { return TAnswer::Yes; }
-    int Choose(QWidget *, const QString &, const QStringList &, int Escape) override
+    int Choose(QWidget *, const QString &, const QStringList &, int, int Escape) override
     {
         return Escape;
     }

@@ -263,26 +263,31 @@ TMergeTaken TUserBaseDocument::TakeMerge(TFileMerge &Merge)
     const std::vector<TMergedRecord> Records = Merge.Result.Records();
     TUserLinks NextLinks;
     const std::vector<TUserRecord> Next = Merge.Result.NextBase(NextLinks);
-    auto NewUsers = std::make_unique<TBrevandUsers>();
+    // The list object stays (the window holds a reference to it); its users are replaced, and
+    // the serials go on counting, so that an old handle never names a new user.
+    std::vector<std::uint32_t> OldSerials;
+    OldSerials.reserve(static_cast<std::size_t>(Users_->Count()));
+    for (std::int16_t I = 0; I < Users_->Count(); ++I)
+        OldSerials.push_back(Users_->HandleOf(I).Serial);
+    Users_->Clear();
     TMergeTaken Taken;
     std::unordered_map<std::uint32_t, std::int16_t> NewLinks;
     for (std::size_t I = 0; I < Records.size(); ++I) {
         auto Record = std::make_unique<TUserRecord>(Records[I].Record);
-        if (!NewUsers->Add(Record))
+        if (!Users_->Add(Record))
             throw EListError("The merge gave two users one name"); // the merge prevents it
-        const TUserHandle Handle
-            = NewUsers->HandleOf(static_cast<std::int16_t>(NewUsers->Count() - 1));
+        const TUserHandle Handle = Users_->HandleOf(static_cast<std::int16_t>(Users_->Count() - 1));
         if (Records[I].From.Mine >= 0)
-            Taken.Handles.emplace(Users_->HandleOf(Records[I].From.Mine).Serial, Handle);
+            Taken.Handles.emplace(OldSerials[static_cast<std::size_t>(Records[I].From.Mine)],
+                                  Handle);
         if (NextLinks[I] >= 0)
             NewLinks.emplace(Handle.Serial, NextLinks[I]);
     }
     // Users of memory that the merge removed name no user any more.
-    for (std::int16_t I = 0; I < Users_->Count(); ++I)
-        Taken.Handles.emplace(Users_->HandleOf(I).Serial, TUserHandle {});
+    for (const std::uint32_t Serial : OldSerials)
+        Taken.Handles.emplace(Serial, TUserHandle {});
     auto NewBase = std::make_unique<TBrevandUsers>();
     FillList(*NewBase, Next);
-    Users_ = std::move(NewUsers);
     Base_ = std::move(NewBase);
     Links_ = std::move(NewLinks);
     Stamp_ = Merge.Stamp_;

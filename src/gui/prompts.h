@@ -33,8 +33,10 @@ public:
     // (or No where there is no Cancel).
     virtual TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) = 0;
     // A question with buttons of its own, left to right: the index of the button chosen.
-    // Escape, the safe choice, is also the default: Enter and closing the box (Esc) choose it.
-    virtual int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons, int Escape)
+    // Enter chooses Default; closing the box (Esc) chooses Escape, the safe choice. The two may
+    // be one button.
+    virtual int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons,
+                       int Default, int Escape)
         = 0;
     // The chosen file's full name, or nothing when the dialog was cancelled. Open allows only
     // an existing file; Save asks before replacing one.

@@ -36,7 +36,7 @@ public:
         }
     }
 
-    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons,
+    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons, int Default,
                int Escape) override
     {
         QMessageBox Box(QMessageBox::Question, ApplicationTitle, Text, QMessageBox::NoButton,
@@ -44,10 +44,10 @@ public:
         QList<QAbstractButton *> Added;
         for (const QString &Caption : Buttons)
             Added.append(Box.addButton(Caption, QMessageBox::ActionRole));
-        if (Escape >= 0 && Escape < Added.size()) {
-            Box.setDefaultButton(qobject_cast<QPushButton *>(Added[Escape]));
+        if (Default >= 0 && Default < Added.size())
+            Box.setDefaultButton(qobject_cast<QPushButton *>(Added[Default]));
+        if (Escape >= 0 && Escape < Added.size())
             Box.setEscapeButton(Added[Escape]);
-        }
         Box.exec();
         const int Chosen = static_cast<int>(Added.indexOf(Box.clickedButton()));
         return Chosen >= 0 ? Chosen : Escape;

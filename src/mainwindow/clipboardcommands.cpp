@@ -84,7 +84,7 @@ bool TMainForm::MayLoseCutUser()
             return true;
     enum { Quit, Stay };
     return Prompts().Choose(this, tr("A cut user is still on the clipboard and will be lost."),
-                            {tr("&Quit"), tr("&Stay")}, Stay)
+                            {tr("&Quit"), tr("&Stay")}, Stay, Stay)
         == Quit;
 }
 

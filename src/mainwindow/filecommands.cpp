@@ -9,17 +9,12 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include <filesystem>
-#include <system_error>
-
 #include "document/userdiff.h"
 #include "fields/options.h"
 #include "gui/guard.h"
 #include "gui/prompts.h"
 #include "mainwindow/basewatch.h"
 #include "mainwindow/userchange.h"
-#include "mainwindow/windowmerge.h"
-#include "platform/backupfile.h"
 #include "platform/programdir.h"
 #include "userbase/basecodepages.h"
 #include "userbase/textusers.h"
@@ -79,12 +74,6 @@ QString CountsText(int Changed, int Added, int Removed)
                            : TMainForm::tr("%1 and %2").arg(Parts.join(QStringLiteral(", ")), Last);
 }
 
-bool FileExists(const std::string &FileName)
-{
-    std::error_code Error;
-    return std::filesystem::exists(FileName, Error);
-}
-
 } // namespace
 
 // The directory of the current file when it has one, else the program's; without the
@@ -113,7 +102,7 @@ void TMainForm::New1Click()
     SetModified(true);
     Document.CurrentFileName = TDocumentState::NoName;
     BaseWatch().Forget();
-    Users.Clear();
+    UserBase.New();
     ClearUndo(false);
     FillGrid();
     UpdateCaption();
@@ -172,7 +161,7 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
 
 void TMainForm::Save1Click()
 {
-    if (Document.Modified)
+    if (Modified())
         SaveUserBase();
 }
 
@@ -231,91 +220,111 @@ void TMainForm::LoadUserBase(const std::string &FileName)
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
     if (Document.HasFileName)
         SelectBaseCodePages(IniFileName(), Name);
-    Users.LoadFromFile(Name, Document);
+    if (!Document.HasFileName) {
+        UserBase.New();
+    } else if (UserBase.Open(Name)) {
+        Document.CurrentFileName = Name;
+    } else {
+        Document.HasFileName = false;
+        Document.CurrentFileName = TDocumentState::NoName;
+    }
     BackedUp_ = false;
     OutsideChangeTold_ = false;
+    TheirChanges_.clear();
     if (Document.HasFileName)
-        BaseWatch().Remember(Name, Users.LoadedStamp(TBaseWatch::HashLimit));
+        BaseWatch().Remember(Name, UserBase.Stamp());
     else
         BaseWatch().Forget();
-    RememberMergeBase();
 }
 
 bool TMainForm::WriteUserBase()
 {
     const std::string FileName = Document.CurrentFileName;
-    const bool OverBase = BaseWatch().IsBase(FileName);
-    const TFileStamp Before = StampFile(FileName, TBaseWatch::HashLimit);
+    // Over the document's own file the save checks, merges and retries; another name is
+    // replaced as the sysop chose it.
+    // (The document's file, whatever the spelling of its path.)
+    const bool OverBase = BaseWatch().IsBase(FileName) && UserBase.HasFileName();
     bool Outside = false;
     bool Overwrite = false;
-    TFileStamp Known = Before; // the file's content the bytes to write were made against
     QString MergedNote;
-    if (OverBase && BaseWatch().ChangedOnDisk(Before)) {
+    // A base that is gone is not changed: the save makes it again and loses nothing.
+    const bool Gone = !StampFile(FileName, -1).Exists;
+    if (OverBase && !Gone && UserBase.ChangedOnDisk()) {
         enum { Merge, Reload, SaveAnyway, Cancel };
-        std::unique_ptr<TWindowMerge> Merged;
+        std::unique_ptr<TFileMerge> Merged;
         QString Question = ChangedByAnotherProgram(FileName);
         // A file that is no user base any more cannot be merged; the other answers stay.
-        if (RunGuarded([&] { Merged = MergeWithFile(FileName); }))
+        if (RunGuarded([&] { Merged = UserBase.MergeWithFile(); }))
             Question += QStringLiteral("\n\n") + MergeCountsText(Merged->Result.Counts);
+        // Merge loses nothing, so Enter takes it; Esc still cancels.
         const int Answer = Prompts().Choose(
-            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")},
+            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Merge,
             Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);
         if (Answer == Merge) {
+            const TMergeCounts Counts = Merged ? Merged->Result.Counts : TMergeCounts {};
             if (!Merged || !TakeMerge(*Merged, true))
                 return false;
-            MergedNote = MergedText(Merged->Result.Counts);
-            Known = Merged->Stamp;
+            MergedNote = MergedText(Counts);
         } else if (Answer != SaveAnyway) {
             return false;
         }
         Outside = true;
         Overwrite = Answer == SaveAnyway;
     }
-    // What another program wrote is kept as the backup as well as the base as opened.
-    if (OverBase && Options.Backup && (!BackedUp_ || Outside) && FileExists(FileName)) {
-        const std::string Backup = BackupFileName(FileName);
-        try {
-            WriteBackupCopy(FileName, Backup);
-        } catch (const std::exception &Error) {
-            const QString Question
-                = tr("The backup %1 could not be written: %2.\n\nSave without a backup?")
-                      .arg(QString::fromUtf8(Backup), QString::fromUtf8(Error.what()));
-            if (Prompts().Ask(this, Question, false) != TPrompts::TAnswer::Yes)
-                return false;
-        }
-    }
-    // A write by the other program while a question waited is merged too; a board that keeps
-    // writing is merged a few times, then the question comes again.
-    for (int Merges = 0; OverBase && !Overwrite; ++Merges) {
-        const TFileStamp Now = StampFile(FileName, TBaseWatch::HashLimit);
-        if (!Now.Exists || Now.SameContent(Known))
+    // A write by the other program while a question waited is merged too, when nothing in it
+    // needs a decision; else the question comes again.
+    for (int Merges = 0; OverBase && !Overwrite && UserBase.ChangedOnDisk(); ++Merges) {
+        if (!StampFile(FileName, -1).Exists)
             break;
-        if (Merges == MostSaveMerges)
+        std::unique_ptr<TFileMerge> Again;
+        if (Merges == MostSaveMerges || !RunGuarded([&] { Again = UserBase.MergeWithFile(); }))
             return WriteUserBase();
-        auto Again = MergeWithFile(FileName);
-        if (!TakeMerge(*Again, true))
-            return false;
-        MergedNote = MergedText(Again->Result.Counts);
-        Known = Again->Stamp;
+        const TMergeCounts Counts = Again->Result.Counts;
+        if (!TakeMerge(*Again, false))
+            return WriteUserBase();
+        MergedNote = MergedText(Counts);
     }
+    TSaveOptions Save;
+    Save.Overwrite = Overwrite || !StampFile(FileName, -1).Exists;
+    // "Save anyway" answered for what the file held then: a later write asks again.
+    Save.MergeRetries = Overwrite ? 0 : MostSaveMerges;
+    // What another program wrote is kept as the backup as well as the base as opened.
+    Save.Backup = OverBase && Options.Backup && (!BackedUp_ || Outside);
+    Save.BackupFailed = [this](const std::string &Backup, const std::string &Error) {
+        const QString Question
+            = tr("The backup %1 could not be written: %2.\n\nSave without a backup?")
+                  .arg(QString::fromUtf8(Backup), QString::fromUtf8(Error));
+        return Prompts().Ask(this, Question, false) == TPrompts::TAnswer::Yes;
+    };
+    const std::string Selected = SelectedName();
+    const TFileStamp Before = UserBase.Stamp();
+    TSaveResult Result;
     try {
-        Users.SaveToFile(FileName);
+        // A write by the other program while a question waited, or just before the rename, is
+        // merged in by the save; a board that keeps writing is merged a few times, then asked.
+        Result = OverBase ? UserBase.Save(Save) : UserBase.SaveAs(FileName, Save);
     } catch (...) {
         // A failure after the rename (the directory's flush) leaves Nurvel's file in place: it
         // is no other program's change.
-        const TFileStamp After = StampFile(FileName, TBaseWatch::HashLimit);
-        if (After.Exists && !After.SameContent(Before)) {
+        if (UserBase.Stamp().Exists && !UserBase.Stamp().SameContent(Before)) {
             BackedUp_ = true;
-            BaseWatch().Remember(FileName, After);
+            BaseWatch().Remember(FileName, UserBase.Stamp());
         }
         throw;
     }
+    if (Result.Merges > 0) {
+        ShowMerged(Selected);
+        MergedNote = MergedText(Result.Counts);
+    }
+    if (Result.Status == TSaveStatus::Cancelled)
+        return false;
+    if (Result.Status == TSaveStatus::ChangedOutside)
+        return WriteUserBase();
     BackedUp_ = true;
     OutsideChangeTold_ = false;
-    BaseWatch().Remember(FileName, Users.SavedStamp(TBaseWatch::HashLimit));
-    RememberMergeBase();
+    BaseWatch().Remember(FileName, UserBase.Stamp());
     if (!MergedNote.isEmpty())
         ShowNote(MergedNote);
     return true;
@@ -383,7 +392,7 @@ void TMainForm::BaseChangedOutside(bool NewBurst)
     if (!Document.HasFileName || !isVisible())
         return;
     const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
-    if (!Document.Modified) {
+    if (!Modified()) {
         if (!Options.AutoReload) {
             // One question for a burst of writes: its answer holds until the file is quiet.
             if (NewBurst || !BurstAnswer_) {
@@ -418,7 +427,7 @@ void TMainForm::Readingtest1Click()
 {
     // The reader finds the file whatever the letter case of its name.
     ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
-    ClearUndo(!Document.Modified);
+    ClearUndo(!Modified());
     const TFinally Follow(
         [this] { UpdateCaption(); }); // the list is replaced whatever the fill meets
     FillGrid();

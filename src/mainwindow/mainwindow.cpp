@@ -20,6 +20,7 @@
 #include "gui/programicon.h"
 #include "gui/prompts.h"
 #include "gui/translations.h"
+#include "mainwindow/basewatch.h"
 #include "mainwindow/finddialog1.h"
 #include "mainwindow/nurvelclipboard.h"
 #include "mainwindow/toolbaricons.h"
@@ -61,6 +62,7 @@ void RouteCoreMessagesToPrompts()
 
 TMainForm::TMainForm(QWidget *Parent, std::string StartFileName)
     : QMainWindow(Parent)
+    , UserBase(TBaseWatch::HashLimit)
     , Ui_(std::make_unique<Ui::TMainForm>())
     , StartFileName_(std::move(StartFileName))
     , Model_(new TUserGridModel(this))
@@ -396,12 +398,19 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
+bool TMainForm::Modified() const
+{
+    return !UndoStack_->isClean();
+}
+
 void TMainForm::SetModified(bool Value)
 {
-    Document.Modified = Value;
-    // The state that Save, Open and the start leave is the one undoing comes back to.
+    // The state that Save, Open and the start leave is the one undoing comes back to; a change
+    // that no command records leaves no state to come back to.
     if (!Value)
         UndoStack_->setClean();
+    else if (UndoStack_->isClean())
+        UndoStack_->resetClean();
     Ui_->Save1->setEnabled(Value);
     Ui_->SpeedButton2->setEnabled(Value);
 }
@@ -428,7 +437,7 @@ void TMainForm::UpdateCaption()
 
 bool TMainForm::AskSaveChanges()
 {
-    if (!Document.Modified)
+    if (!Modified())
         return true;
     const QString Question
         = tr("Save changes to file %1?").arg(QString::fromUtf8(Document.CurrentFileName));

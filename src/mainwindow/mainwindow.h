@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/userbasedocument.h"
 #include "document/userdiff.h"
 #include "fields/recentfiles.h"
 #include "fields/userfilter.h"
@@ -51,10 +52,22 @@ public:
     TMainForm(const TMainForm &) = delete;
     TMainForm &operator=(const TMainForm &) = delete;
 
-    TBrevandUsers Users;
-    TDocumentState Document; // CurrentFileName, HasFileName, Modified
+    // The user base being edited: the list, its file's stamp, the base of the next merge and
+    // the save pipeline. Users is its list, under the name the window's code has always used.
+    TUserBaseDocument UserBase;
+    TBrevandUsers &Users = UserBase.Users();
+    // The document's name as the window shows it. Whether it is modified is the undo stack's
+    // alone (Modified()): the state's own flag is hidden.
+    struct TWindowDocument : TDocumentState
+    {
+    private:
+        using TDocumentState::Modified;
+    };
+    TWindowDocument Document; // CurrentFileName, HasFileName
 
-    // Document state and caption.
+    // Document state and caption. Modified: the undo stack is away from its clean index (or
+    // has none, as after New or a merge taken into memory).
+    bool Modified() const;
     void SetModified(bool Value);
     void EnableEdit(bool Enabled);
     void UpdateCaption();
@@ -74,6 +87,11 @@ public:
     TUserRecord *SelectedUser() const;
     // Text is ANSI. Substring: case-insensitive, anywhere in the name; else the exact name.
     bool FindUserRow(const std::string &Text, int Start, bool Substring);
+
+    // The user at Index becomes After, as an edit in the dialog makes it: one undo step, the
+    // base modified, the grid filled again with the same user selected. False, and nothing
+    // changed, when After's name is another user's.
+    bool ChangeUser(std::int16_t Index, const TUserRecord &After);
 
     // File commands.
     bool SaveUserBase();
@@ -169,6 +187,8 @@ private:
     // Saved: the base is its file as read, the state undoing would come back to.
     void ClearUndo(bool Saved);
     void ShowUndone(bool Undo);
+    // The user at Index replaced by After and the change recorded; the grid filled again.
+    void ReplaceUser(std::int16_t Index, const TUserRecord &After);
     // FillGrid after a user has left: the row number stays, limited to the new rows.
     void ShowRowsAfterRemoval();
 
@@ -251,15 +271,13 @@ private:
     static QString OtherProgramText(int Changed, int Added, int Removed);
     static QString OtherProgramChanged(const TUsers &Before, const TUsers &After);
 
-    // The merge with another program's writes: the base is the file as last read or written,
-    // each user in memory linked to its record there by its handle.
-    struct TWindowMerge; // mergecommands.cpp
-    void RememberMergeBase(); // memory, as just read or written, becomes the base
-    std::vector<std::int16_t> MineLinks() const;
-    std::unique_ptr<TWindowMerge> MergeWithFile(const std::string &FileName);
-    // Memory becomes the merge's users and the base its next base; AskConflicts shows the
-    // conflicts dialog, else a merge with conflicts is not taken. False when not taken.
-    bool TakeMerge(TWindowMerge &Merge, bool AskConflicts);
+    // The merge with another program's writes (the document's): memory becomes the merge's
+    // users and the base its next base; AskConflicts shows the conflicts dialog, else a merge
+    // with conflicts is not taken. False when not taken.
+    bool TakeMerge(TFileMerge &Merge, bool AskConflicts);
+    // After memory's users were replaced by a merge: the undo history cleared, the grid filled
+    // again with the user of SelectedName selected when it is still there.
+    void ShowMerged(const std::string &SelectedName);
     // With unsaved changes: the file's changes taken into memory when nothing conflicts.
     bool MergeIntoMemory();
     // "The other program changed 4 users and added 1; you changed 2."
@@ -271,6 +289,8 @@ private:
     static constexpr int NoteMs = 15000;
     // How often one save merges a file that keeps changing before it asks again.
     static constexpr int MostSaveMerges = 3;
+    // The name of the user selected, empty without one.
+    std::string SelectedName() const;
     TBaseWatch &BaseWatch();
     // False when the user chooses to stay rather than lose a cut user at quitting.
     bool MayLoseCutUser();
@@ -306,8 +326,6 @@ private:
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;
     QTimer *NoteTimer_ = nullptr;
-    TBrevandUsers MergeBase_;
-    std::unordered_map<std::uint32_t, std::int16_t> BaseLinks_; // handle serial -> base index
     std::vector<TUserChange> TheirChanges_; // what the other program changed, as last merged
     std::unique_ptr<TUserRecord> CutUser_; // the user the last Cut removed, while on the clipboard
 };

@@ -9,7 +9,6 @@
 #include "mainwindow/basewatch.h"
 #include "mainwindow/changesdialog.h"
 #include "mainwindow/conflictsdialog.h"
-#include "mainwindow/windowmerge.h"
 
 namespace {
 
@@ -25,34 +24,6 @@ QString UsersText(int Count)
 
 } // namespace
 
-void TMainForm::RememberMergeBase()
-{
-    MergeBase_.AssignFrom(Users);
-    BaseLinks_.clear();
-    for (std::int16_t I = 0; I < Users.Count(); ++I)
-        BaseLinks_.emplace(Users.HandleOf(I).Serial, I);
-}
-
-TUserLinks TMainForm::MineLinks() const
-{
-    TUserLinks Links(static_cast<std::size_t>(Users.Count()), -1);
-    for (std::int16_t I = 0; I < Users.Count(); ++I) {
-        const auto Found = BaseLinks_.find(Users.HandleOf(I).Serial);
-        if (Found != BaseLinks_.end())
-            Links[static_cast<std::size_t>(I)] = Found->second;
-    }
-    return Links;
-}
-
-std::unique_ptr<TMainForm::TWindowMerge> TMainForm::MergeWithFile(const std::string &FileName)
-{
-    auto Merge = std::make_unique<TWindowMerge>();
-    Merge->Stamp = Merge->Theirs.ReadFile(FileName).Stamp(TBaseWatch::HashLimit);
-    Merge->Result = MergeBases(MergeBase_, Users, MineLinks(), Merge->Theirs,
-                               LinkByName(MergeBase_, Merge->Theirs));
-    return Merge;
-}
-
 QString TMainForm::MergeCountsText(const TMergeCounts &Counts)
 {
     const int Mine = Total(Counts.ChangedHere, Counts.AddedHere, Counts.RemovedHere);
@@ -61,7 +32,13 @@ QString TMainForm::MergeCountsText(const TMergeCounts &Counts)
              QString::number(Mine));
 }
 
-bool TMainForm::TakeMerge(TWindowMerge &Merge, bool AskConflicts)
+std::string TMainForm::SelectedName() const
+{
+    const TUserRecord *User = SelectedUser();
+    return User ? std::string(User->Name.View()) : std::string();
+}
+
+bool TMainForm::TakeMerge(TFileMerge &Merge, bool AskConflicts)
 {
     if (Merge.Result.HasConflicts()) {
         if (!AskConflicts)
@@ -70,35 +47,23 @@ bool TMainForm::TakeMerge(TWindowMerge &Merge, bool AskConflicts)
         if (RunMainDialog(Dialog) != QDialog::Accepted)
             return false;
     }
-    const std::vector<TMergedRecord> Records = Merge.Result.Records();
-    TUserLinks NextLinks;
-    const std::vector<TUserRecord> Next = Merge.Result.NextBase(NextLinks);
-    TheirChanges_ = DiffUsers(MergeBase_, Merge.Theirs, LinkByName(MergeBase_, Merge.Theirs));
+    TheirChanges_ = Merge.TheirChanges();
+    const std::string Selected = SelectedName();
+    UserBase.TakeMerge(Merge);
+    // Memory now holds the file's changes: the file is the one read for the merge.
+    BaseWatch().Remember(UserBase.FileName(), UserBase.Stamp());
+    ShowMerged(Selected);
+    return true;
+}
+
+void TMainForm::ShowMerged(const std::string &Selected)
+{
     // The merge's users replace memory's; the changes before it can no longer be undone.
-    const TUserHandle Selected
-        = SelectedUser() ? Users.HandleOf(Users.IndexOf(SelectedUser())) : TUserHandle {};
-    std::string SelectedName = SelectedUser() ? std::string(SelectedUser()->Name.View()) : "";
-    Users.Clear();
-    for (const TMergedRecord &Merged : Records) {
-        auto Record = std::make_unique<TUserRecord>(Merged.Record);
-        Users.Add(Record);
-    }
-    MergeBase_.Clear();
-    for (const TUserRecord &Record : Next) {
-        auto Copy = std::make_unique<TUserRecord>(Record);
-        MergeBase_.Add(Copy);
-    }
-    BaseLinks_.clear();
-    for (std::size_t I = 0; I < NextLinks.size(); ++I) {
-        if (NextLinks[I] >= 0)
-            BaseLinks_.emplace(Users.HandleOf(static_cast<std::int16_t>(I)).Serial, NextLinks[I]);
-    }
     ClearUndo(false);
     FillGrid();
-    if (!Selected || !FindUserRow(SelectedName, 1, false))
+    if (Selected.empty() || !FindUserRow(Selected, 1, false))
         SelectRow(1);
     UpdateCaption();
-    return true;
 }
 
 QString TMainForm::MergedText(const TMergeCounts &Counts)
@@ -111,18 +76,17 @@ QString TMainForm::MergedText(const TMergeCounts &Counts)
 
 void TMainForm::Changes1Click()
 {
-    TChangesDialog Dialog(DiffUsers(MergeBase_, Users, MineLinks()), TheirChanges_, this);
+    TChangesDialog Dialog(UserBase.Changes(), TheirChanges_, this);
     RunMainDialog(Dialog);
 }
 
 bool TMainForm::MergeIntoMemory()
 {
-    auto Merge = MergeWithFile(Document.CurrentFileName);
+    const std::unique_ptr<TFileMerge> Merge = UserBase.MergeWithFile();
+    const TMergeCounts Counts = Merge->Result.Counts;
     if (!TakeMerge(*Merge, false))
         return false;
-    // Memory now holds the file's changes: the file is the one read for the merge.
-    BaseWatch().Remember(Document.CurrentFileName, Merge->Stamp);
     SetModified(true);
-    ShowNote(MergedText(Merge->Result.Counts));
+    ShowNote(MergedText(Counts));
     return true;
 }

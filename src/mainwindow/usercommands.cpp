@@ -102,13 +102,31 @@ void TMainForm::ListBox1DblClick()
         Prompts().Message(this, tr("Duplicate user entered"));
         return;
     }
+    ReplaceUser(Users.IndexOf(User), Edited);
+    FindUserRow(OldName, 1, false);
+}
+
+void TMainForm::ReplaceUser(std::int16_t Index, const TUserRecord &After)
+{
+    TUserRecord *User = Users.Get(Index);
     const TUserRecord Before = *User;
-    *User = Edited;
-    const std::int16_t Index = Users.IndexOf(User);
-    RecordChange(TChange::Edit, Index, Before, Edited, Users.HandleOf(Index));
+    *User = After;
+    RecordChange(TChange::Edit, Index, Before, After, Users.HandleOf(Index));
     SetModified(true);
     FillGrid();
-    FindUserRow(OldName, 1, false);
+}
+
+bool TMainForm::ChangeUser(std::int16_t Index, const TUserRecord &After)
+{
+    const TUserRecord *User = Users.Get(Index);
+    if (!SameUserName(After, *User) && Users.NameExists(After.Name.View()))
+        return false;
+    const std::string Selected
+        = User == SelectedUser() ? std::string(After.Name.View()) : SelectedName();
+    ReplaceUser(Index, After);
+    if (!Selected.empty())
+        FindUserRow(Selected, 1, false);
+    return true;
 }
 
 void TMainForm::Find1Click()

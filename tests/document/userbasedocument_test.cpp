@@ -209,7 +209,11 @@ TEST(UserBaseDocument, ChangedFileIsMergedBeforeTheSave)
     EXPECT_EQ(Merge->TheirChanges()[0].Name, "Ann");
     EXPECT_EQ(Merge->TheirChanges()[0].Fields.size(), 1u);
     EXPECT_EQ(Merge->TheirChanges()[1].Kind, TUserChangeKind::Added);
+    const TBrevandUsers *const List = &Document.Users();
     const TMergeTaken Taken = Document.TakeMerge(*Merge);
+    // The window holds the list by reference: it stays, and an old handle names nobody in it.
+    EXPECT_EQ(&Document.Users(), List);
+    EXPECT_EQ(Document.Users().Find(Bob), nullptr);
     EXPECT_EQ(Document.Users().Find(Taken.NewHandle(Bob))->Name.View(), "Bob");
     EXPECT_FALSE(Document.ChangedOnDisk());
     EXPECT_EQ(Document.Save({}).Status, TSaveStatus::Saved);

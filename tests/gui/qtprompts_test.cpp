@@ -31,25 +31,30 @@ void WhenBoxShows(std::function<void(QMessageBox &)> Act)
 
 TEST(QtPrompts, ChooseOffersItsButtonsAndDefaultsToTheSafeOne)
 {
-    const QStringList Buttons {QStringLiteral("&Reload"), QStringLiteral("&Save anyway"),
-                               QStringLiteral("Cancel")};
+    const QStringList Buttons {QStringLiteral("&Merge"), QStringLiteral("&Reload"),
+                               QStringLiteral("&Save anyway"), QStringLiteral("Cancel")};
+    const auto Key = [](Qt::Key Pressed) {
+        return [Pressed](QMessageBox &Box) { QTest::keyClick(&Box, Pressed); };
+    };
     const struct
     {
         const char *Name;
+        int Default;
         std::function<void(QMessageBox &)> Act;
         int Chosen;
     } Cases[] = {
-        {"Enter: the safe default", [](QMessageBox &Box) { QTest::keyClick(&Box, Qt::Key_Return); },
-         2},
-        {"Esc", [](QMessageBox &Box) { QTest::keyClick(&Box, Qt::Key_Escape); }, 2},
-        {"the underlined letter", [](QMessageBox &Box) { QTest::keyClick(&Box, Qt::Key_S); }, 1},
-        {"a click",
+        {"Enter: the safe default", 3, Key(Qt::Key_Return), 3},
+        {"Esc", 3, Key(Qt::Key_Escape), 3},
+        {"Enter: a default of its own", 0, Key(Qt::Key_Return), 0},
+        {"Esc beside a default of its own", 0, Key(Qt::Key_Escape), 3},
+        {"the underlined letter", 0, Key(Qt::Key_S), 2},
+        {"a click", 0,
          [](QMessageBox &Box) {
              for (QAbstractButton *Button : Box.buttons())
                  if (Button->text() == QStringLiteral("&Reload"))
                      QTest::mouseClick(Button, Qt::LeftButton);
          },
-         0},
+         1},
     };
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -65,7 +70,8 @@ TEST(QtPrompts, ChooseOffersItsButtonsAndDefaultsToTheSafeOne)
                 Seen.append(Button->text());
             Case.Act(Box);
         });
-        EXPECT_EQ(Prompts().Choose(nullptr, QStringLiteral("Changed."), Buttons, 2), Case.Chosen);
+        EXPECT_EQ(Prompts().Choose(nullptr, QStringLiteral("Changed."), Buttons, Case.Default, 3),
+                  Case.Chosen);
         EXPECT_EQ(Title, QStringLiteral("Nurvel"));
         EXPECT_EQ(Text, QStringLiteral("Changed."));
         EXPECT_TRUE(Question);

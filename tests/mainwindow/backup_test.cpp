@@ -18,10 +18,9 @@ protected:
 
     void EditAndSave(TMainForm &Main, std::int32_t Calls)
     {
-        Main.Users.Get(0)->NoCalls = Calls;
-        Main.SetModified(true);
+        SetCalls(Main, 0, Calls);
         Action("Save1")->trigger();
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
     }
 
     static mode_t ModeOf(const std::string &Path)
@@ -116,12 +115,11 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenIsAskedAbout)
                                  "backup?");
 
     Script.Answers.push_back(TPrompts::TAnswer::No);
-    Main.Users.Get(0)->NoCalls = 5;
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Questions, QStringList {Question});
     EXPECT_EQ(ReadFileBytes(BasePath()), Opened);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     // The same on closing: No there keeps the window open, as a cancelled save does.
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
@@ -134,7 +132,7 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenIsAskedAbout)
     EXPECT_EQ(Script.Questions.size(), 4);
     EXPECT_EQ(Script.Questions.back(), Question);
     EXPECT_NE(ReadFileBytes(BasePath()), Opened);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_TRUE(std::filesystem::is_empty(Backup()));
 }
 

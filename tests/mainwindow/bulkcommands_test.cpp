@@ -97,7 +97,7 @@ TEST_F(BulkCommandsTest, RemoveAndCutOfSeveralAreOneStepThatUndoesToTheExactReco
         ASSERT_EQ(Script.Questions, QStringList {QStringLiteral("Remove 3 users?")});
         EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Dmitri", "Anna"}));
         EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
-        EXPECT_TRUE(Main.Document.Modified);
+        EXPECT_TRUE(Main.Modified());
         const std::vector<QByteArray> Changed = Records(Main.Users);
         EXPECT_EQ(Changed, (std::vector<QByteArray> {Original[0], Original[3]}));
         EXPECT_EQ(Main.UndoStack()->count(), 1);
@@ -111,7 +111,7 @@ TEST_F(BulkCommandsTest, RemoveAndCutOfSeveralAreOneStepThatUndoesToTheExactReco
 
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Records(Main.Users), Original);
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         EXPECT_EQ(SelectedNames(), (std::vector<std::string> {"Elena", "Clara", "Boris"}))
             << "the users that came back are selected";
         EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/5]"));
@@ -120,7 +120,7 @@ TEST_F(BulkCommandsTest, RemoveAndCutOfSeveralAreOneStepThatUndoesToTheExactReco
 
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(Records(Main.Users), Changed);
-        EXPECT_TRUE(Main.Document.Modified);
+        EXPECT_TRUE(Main.Modified());
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Records(Main.Users), Original);
         Script.Questions.clear();
@@ -136,7 +136,7 @@ TEST_F(BulkCommandsTest, RemoveOfSeveralAnsweredNoAndRemoveOfOneAskAsAlways)
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Key(Qt::Key_Delete);
     EXPECT_EQ(Records(Main.Users), Original);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(SelectedNames(), (std::vector<std::string> {"Elena", "Dmitri"}));
 
     // Ctrl+click takes Elena away: Dmitri alone is selected and is the user the command asks of.
@@ -159,7 +159,7 @@ TEST_F(BulkCommandsTest, CopyOfSeveralOffersBothFormatsAndChangesNothing)
     EXPECT_EQ(OnClipboard(PrivateFormat), BytesOf(Marked("Elena", 5)));
     EXPECT_EQ(OnClipboard(UsersFormat), Block({Marked("Elena", 5), Marked("Dmitri", 4)}));
     EXPECT_EQ(Records(Main.Users), Original);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_TRUE(Action("Paste1")->isEnabled());
 
     // One user selected: the one-record format alone, as always.
@@ -188,11 +188,11 @@ TEST_F(BulkCommandsTest, PasteAddsEveryUserItCanAndNamesTheOthers)
                   QStringLiteral("2 of 5 users pasted.\nAlready in the base: clara, ZOE, Boris")});
     EXPECT_EQ(SelectedNames(), (std::vector<std::string> {"Zoe", "Yuri"}));
     EXPECT_EQ(Action("Undo1")->text(), QStringLiteral("&Undo Paste 2 users"));
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Records(Main.Users), Original);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Records(Main.Users), Expected);
 
@@ -231,7 +231,7 @@ TEST_F(BulkCommandsTest, ADamagedBlockPastesNothing)
         EXPECT_EQ(Records(Main.Users), Original);
         EXPECT_EQ(Script.Messages,
                   QStringList {QStringLiteral("The users on the clipboard are damaged")});
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         Script.Messages.clear();
         Form.reset();
     }

@@ -58,7 +58,7 @@ TEST_F(ClipboardTest, CopyPutsOnlyTheRecordOnTheClipboard)
     EXPECT_EQ(ClipboardBlock(), Bytes(*Main.Users.Get(1)));
     EXPECT_TRUE(PasteEnabled());
     EXPECT_EQ(Main.Users.Count(), 3);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     // Text copied elsewhere takes the user's place, and Paste follows.
     QGuiApplication::clipboard()->setText(QStringLiteral("again"));
@@ -81,7 +81,7 @@ TEST_F(ClipboardTest, PasteStateFollowsTheClipboardWhileTheWindowIsShown)
     Action("Paste1")->trigger();
     EXPECT_EQ(Script.Messages, QStringList {QStringLiteral("There are no data on clipboard")});
     EXPECT_EQ(Main.Users.Count(), 3);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     Main.show();
     EXPECT_FALSE(PasteEnabled());
@@ -101,7 +101,7 @@ TEST_F(ClipboardTest, PasteAddsTheWholeRecordAndSelectsIt)
     EXPECT_EQ(Bytes(*Main.Users.Get(3)), Bytes(Bob)); // at the end of the list
     EXPECT_EQ(Main.SelectedUser(), Main.Users.Get(3));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [3/4]")); // Clara, Boris, Bob, Anna
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
     EXPECT_TRUE(PasteEnabled()); // the clipboard keeps the user
     Main.SetModified(false);
@@ -121,7 +121,7 @@ TEST_F(ClipboardTest, PasteRefusesANameThatIsPresent)
                   QStringList {QStringLiteral("User with such name already exists")});
         EXPECT_EQ(Main.Users.Count(), 3);
         EXPECT_EQ(Main.CurrentRow(), 3);
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         EXPECT_EQ(ClipboardBlock(), Bytes(Copy));
         Form.reset();
     }
@@ -221,7 +221,7 @@ TEST_F(ClipboardTest, CutAnsweredNoKeepsTheUserAndTheCopy)
     EXPECT_EQ(Script.Questions, QStringList {QStringLiteral("Remove user Boris?")});
     EXPECT_EQ(ClipboardBlock(), Bytes(*Main.Users.Get(1)));
     EXPECT_EQ(Main.Users.Count(), 3);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 // Cutting the only user and pasting it back gives the same record at the end of the list.

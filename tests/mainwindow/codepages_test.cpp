@@ -77,7 +77,7 @@ TEST_F(CodePagesTest, ABaseOpensUnderTheGuessFromItsBytesAndKeepsIt)
     EXPECT_EQ(CurrentCodePages(), Cyrillic);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {AnsiIvanPetrov, "Sysop"}));
     EXPECT_EQ(Remembered(), "866/1251");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRemembersThePair)
@@ -95,7 +95,7 @@ TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRememb
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {Western, "Sysop"}));
     EXPECT_EQ(SelectedName(Main), "Sysop");
     EXPECT_EQ(Remembered(), "437/1252");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(ReadFileBytes(BasePath()), Bytes);
 
     // Cancel in Options changes no pair.
@@ -114,10 +114,10 @@ TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRememb
     QTest::keyClick(Main.Grid(), Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(CurrentCodePages(), Cyrillic);
     EXPECT_EQ(Remembered(), "866/1251");
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {AnsiIvanPetrov, "Sysop"}));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Sysop"}));
     QTest::keyClick(Main.Grid(), Qt::Key_Z, Qt::ControlModifier);

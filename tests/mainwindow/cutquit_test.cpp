@@ -97,7 +97,7 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
             Run(Main, Step);
         EXPECT_TRUE(Script.Messages.isEmpty());
         Script.Questions.clear();
-        const bool Modified = Main.Document.Modified;
+        const bool Modified = Main.Modified();
         if (Case.Asked) {
             // Staying keeps the window, the base and the clipboard.
             Script.ChoiceAnswers.push_back(QStringLiteral("Stay"));
@@ -106,6 +106,9 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
             EXPECT_EQ(Script.Choices, QStringList {CutUserLost});
             const QStringList Buttons {QStringLiteral("Quit"), QStringLiteral("Stay")};
             EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {Buttons});
+            // Staying is the safe answer of both Enter and Esc.
+            EXPECT_EQ(Script.ChoiceDefaults, QList<int> {1});
+            EXPECT_EQ(Script.ChoiceEscapes, QList<int> {1});
             EXPECT_TRUE(Script.Questions.isEmpty());
             EXPECT_TRUE(PrivateClipboard->HasData());
             Script.ChoiceAnswers.push_back(QStringLiteral("Quit"));
@@ -119,6 +122,8 @@ TEST_F(CutQuitTest, QuittingAsksWhileTheClipboardHoldsTheOnlyCopy)
         Form.reset();
         Script.Choices.clear();
         Script.ChoiceButtons.clear();
+        Script.ChoiceDefaults.clear();
+        Script.ChoiceEscapes.clear();
         Script.Questions.clear();
     }
 }
@@ -147,7 +152,7 @@ TEST_F(CutQuitTest, CutRemovesOnlyAUserTheClipboardTook)
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_EQ(Main.Users.Count(), 3);
     EXPECT_EQ(Main.UserOfRow(2)->Name.View(), "Boris");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_TRUE(Main.close());
     EXPECT_TRUE(Script.Choices.isEmpty());
 }

@@ -43,7 +43,7 @@ TEST_F(ExportShownTest, CsvHoldsTheShownRowsInTheGridsOrderAndColumns)
               "\"Rome, Italy\",\"Clara \"\"Cat\"\"\",7\r\n"
               "Kyiv,Dana,5\r\n"
               ",Anna,3\r\n");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     // Cancelled: nothing is written.
     Script.SaveAnswers.push_back(std::nullopt);

@@ -14,7 +14,7 @@ protected:
     {
         EXPECT_EQ(Form->Document.HasFileName, HasFileName);
         EXPECT_EQ(Form->Document.CurrentFileName, FileName);
-        EXPECT_EQ(Form->Document.Modified, Modified);
+        EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
     }
@@ -44,8 +44,7 @@ TEST_F(FileCommandsTest, NewGivesAnUntitledChangedBaseAfterTheQuestion)
         const std::string Original = ReadFileBytes(BasePath());
         TMainForm &Main = Start();
         if (Case.Modified) {
-            Main.Users.Get(0)->NoCalls = 5;
-            Main.SetModified(true);
+            SetCalls(Main, 0, 5);
         }
         if (Case.Answer)
             Script.Answers.push_back(*Case.Answer);
@@ -174,8 +173,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheBaseAndLaterSavesGoThereWithoutADialog)
 
     // Save is disabled while nothing changed; after a change it writes the new name.
     Action("Save1")->trigger();
-    Main.Users.Get(1)->NoCalls = 31;
-    Main.SetModified(true);
+    SetCalls(Main, 1, 31);
     Action("Save1")->trigger();
     EXPECT_EQ(Script.SaveRequests.size(), 1);
     ExpectState(true, Copy, false);

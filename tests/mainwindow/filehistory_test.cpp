@@ -104,7 +104,7 @@ TEST_F(FileHistoryTest, OpeningOneAsksAboutChangesFirst)
     TMainForm &Main = Start();
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
     Action("Removeuser1")->trigger();
-    ASSERT_TRUE(Main.Document.Modified);
+    ASSERT_TRUE(Main.Modified());
     QAction *OtherItem = Action("RecentFile2");
     ASSERT_EQ(OtherItem->text(), QStringLiteral("&2 ") + Q(Other));
 
@@ -113,13 +113,13 @@ TEST_F(FileHistoryTest, OpeningOneAsksAboutChangesFirst)
     EXPECT_EQ(Script.Questions.last(), Q("Save changes to file " + BasePath() + "?"));
     EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
     EXPECT_EQ(Main.Users.Count(), 1);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Action("RecentFile2")->trigger();
     EXPECT_EQ(Main.Document.CurrentFileName, Other);
     EXPECT_TRUE(Main.Document.HasFileName);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     ASSERT_EQ(Main.Users.Count(), 1);
     EXPECT_EQ(Main.Users.Get(0)->Name.View(), "other.brv");
     EXPECT_EQ(Main.UndoStack()->count(), 0);

@@ -418,7 +418,7 @@ TEST_F(GridTest, AFailedFillAtStartAndAfterOpenShowsTheUsersUnsorted)
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Emma", "Dmitri", "Boris"}));
     EXPECT_TRUE(RowsAreUsersOfTheList(Main));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/3]"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
 }
 

@@ -29,7 +29,7 @@ TEST_F(LifecycleTest, StartWithoutBaseShowsOneMessageAndDisablesUserCommands)
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
     EXPECT_FALSE(Main.Document.HasFileName);
     EXPECT_EQ(Main.Document.CurrentFileName, "<No Name>");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_FALSE(Action("Save1")->isEnabled());
     EXPECT_FALSE(Button("SpeedButton2")->isEnabled());
     for (const char *Name : UserCommands)
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, ThreeUsersSelectTheRememberedRowWithinTheBase)
         EXPECT_EQ(Main.SelectedUser(), Main.UserOfRow(Case.Row));
         EXPECT_TRUE(Main.Document.HasFileName);
         EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         for (const char *Name : UserCommands)
             EXPECT_TRUE(Action(Name)->isEnabled()) << Name;
         for (const char *Name : UserButtons)
@@ -349,7 +349,7 @@ TEST_F(LifecycleTest, AskSaveChangesForEachAnswer)
         else
             EXPECT_TRUE(Script.Questions.isEmpty());
         EXPECT_EQ(ReadFileBytes(BasePath()) != Original, Case.Written);
-        EXPECT_EQ(Main.Document.Modified, Case.Modified && !Case.Written);
+        EXPECT_EQ(Main.Modified(), Case.Modified && !Case.Written);
         EXPECT_TRUE(Script.Answers.empty());
         EXPECT_TRUE(Script.SaveAnswers.empty());
     }
@@ -360,13 +360,12 @@ TEST_F(LifecycleTest, CloseFollowsTheAnswerToTheQuestion)
     WriteUsers({MakeUser("Anna")});
     const std::string Original = ReadFileBytes(BasePath());
     TMainForm &Main = StartShown();
-    Main.Users.Get(0)->NoCalls = 12;
-    Main.SetModified(true);
+    SetCalls(Main, 0, 12);
 
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     EXPECT_FALSE(Main.close());
     EXPECT_TRUE(Main.isVisible());
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(Main.Users.Count(), 1);
 
     // Exit closes the same way.
@@ -391,7 +390,7 @@ TEST_F(LifecycleTest, AFailedSaveOnCloseKeepsTheWindowOpen)
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
     EXPECT_FALSE(Main.close());
     EXPECT_TRUE(Main.isVisible());
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     ASSERT_EQ(Script.Messages.size(), 1);
     Main.SetModified(false);
 }

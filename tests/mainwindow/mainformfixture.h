@@ -93,6 +93,22 @@ inline void WriteBase(const std::string &Path, const std::vector<TUserRecord> &R
     List.SaveToFile(Path);
 }
 
+// The sysop's change of the user at Index, made through the window as the edit dialog makes
+// it: one undo step, the base modified.
+inline void ChangeUser(TMainForm &Main, std::int16_t Index,
+                       const std::function<void(TUserRecord &)> &Change)
+{
+    TUserRecord After = *Main.Users.Get(Index);
+    Change(After);
+    ASSERT_TRUE(Main.ChangeUser(Index, After));
+}
+
+// The change most tests make: the user's number of calls.
+inline void SetCalls(TMainForm &Main, std::int16_t Index, std::int32_t Calls)
+{
+    ChangeUser(Main, Index, [Calls](TUserRecord &User) { User.NoCalls = Calls; });
+}
+
 // The names of the users the grid shows, top to bottom; "-" for a row without a user.
 inline std::vector<std::string> RowNames(const TMainForm &Main)
 {

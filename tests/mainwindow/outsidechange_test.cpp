@@ -9,8 +9,12 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "mainwindow/basewatch.h"
 #include "mainwindow/watchclock.h"
@@ -91,11 +95,7 @@ protected:
 
     TManualWatchClock Clock;
 
-    void Edit(TMainForm &Main, std::int32_t Calls)
-    {
-        Main.Users.Get(0)->NoCalls = Calls;
-        Main.SetModified(true);
-    }
+    void Edit(TMainForm &Main, std::int32_t Calls) { SetCalls(Main, 0, Calls); }
 };
 
 TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
@@ -129,10 +129,13 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             Action("Save1")->trigger();
             EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
             EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
+            // Enter merges, which loses nothing; Esc cancels.
+            EXPECT_EQ(Script.ChoiceDefaults, QList<int> {0});
+            EXPECT_EQ(Script.ChoiceEscapes, QList<int> {3});
             const std::string Mine = ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")});
             EXPECT_EQ(ReadFileBytes(BasePath()), Case.Written ? Mine : Outside);
             EXPECT_EQ(Main.Users.Count(), Case.Users);
-            EXPECT_EQ(Main.Document.Modified, Case.Modified);
+            EXPECT_EQ(Main.Modified(), Case.Modified);
             EXPECT_EQ(Action("Save1")->isEnabled(), Case.Modified);
             EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
             // What the other program wrote is kept in the backup when Nurvel overwrites it.
@@ -152,6 +155,8 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             Form.reset();
             Script.Choices.clear();
             Script.ChoiceButtons.clear();
+            Script.ChoiceDefaults.clear();
+            Script.ChoiceEscapes.clear();
             Script.Messages.clear();
         }
     }
@@ -174,7 +179,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
               QStringList {Q("The file " + Dir.File("sub/../users.brv")
                              + " was changed by another program since it was opened.")});
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     // Another file: no question, and the base left as the other program wrote it.
     Script.SaveAnswers.push_back(Q(Dir.File("other.brv")));
@@ -184,7 +189,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
     EXPECT_FALSE(std::filesystem::exists(Dir.File("other.brv.bak")));
     EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 // Unsaved changes or none, rename-replaced, rewritten in place, removed and made again: the
@@ -203,7 +208,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     EXPECT_EQ(Script.Questions, QStringList {OfferToReload()});
     EXPECT_EQ(Main.Users.Count(), 2);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     // Declined: the base stays as it was read, and the same content is not offered again.
     Script.Answers.push_back(TPrompts::TAnswer::No);
@@ -263,7 +268,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowNoticesEveryChange)
     Action("Save1")->trigger();
     EXPECT_EQ(Script.Choices.size(), 2);
     EXPECT_EQ(Main.Users.Get(1)->Name.View(), "Ivan");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     Idle();
     EXPECT_EQ(Script.Questions.size(), 5);
     EXPECT_EQ(Script.Messages.size(), 1);
@@ -337,7 +342,7 @@ TEST_F(OutsideChangeTest, AnUnchangedWindowReadsTheBaseAgainWithoutAsking)
             return Main.Users.Count() == std::ssize(Case.Users) && Note() == Q(Case.Note);
         }));
         EXPECT_EQ(std::int32_t {Main.UserOfRow(1)->NoCalls}, std::int32_t {Case.Users[0].NoCalls});
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
     }
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_TRUE(Script.Messages.isEmpty());
@@ -409,7 +414,7 @@ TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
     Action("Save1")->trigger();
     Calls = SystemSafeFileCalls();
     ASSERT_EQ(Script.Messages.size(), 1);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 5)}));
     Idle();
     Edit(Main, 6);
@@ -417,7 +422,7 @@ TEST_F(OutsideChangeTest, ASaveThatFailedAfterItsRenameIsNoOutsideChange)
     EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_TRUE(Script.Questions.isEmpty());
     EXPECT_EQ(Script.Messages.size(), 1);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(ReadFileBytes(BasePath()), ImageOf({MakeUser("Anna", "", 6)}));
 }
 
@@ -441,8 +446,7 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
 
     // Both change the base; the first saves, then the second asks before its own save.
     Edit(First, 12);
-    Second->Users.Get(1)->NoCalls = 20;
-    Second->SetModified(true);
+    SetCalls(*Second, 1, 20);
     Action("Save1")->trigger();
     EXPECT_TRUE(Script.Choices.isEmpty());
     const std::string FirstSaved = ReadFileBytes(BasePath());
@@ -451,7 +455,7 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
     SecondSave->trigger();
     EXPECT_EQ(Heads(Script.Choices), QStringList {Changed()});
     EXPECT_EQ(ReadFileBytes(BasePath()), FirstSaved);
-    EXPECT_TRUE(Second->Document.Modified);
+    EXPECT_TRUE(Second->Modified());
 
     // Save anyway: now the first, unchanged since its save, is offered the second's base.
     Script.ChoiceAnswers.push_back(QStringLiteral("Save anyway"));
@@ -490,7 +494,7 @@ TEST_F(OutsideChangeTest, SaveMergesTheOtherProgramsChanges)
               ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
                        MakeUser("Dmitri")}));
     EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.Users.Count(), 4);
     EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. The "
@@ -528,7 +532,7 @@ TEST_F(OutsideChangeTest, ConflictsAreAskedAndCancelKeepsTheEdits)
     });
     Action("Save1")->trigger();
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
 
     for (const char *Button : {"AllTheirsButton", "AllMineButton"}) {
@@ -543,7 +547,7 @@ TEST_F(OutsideChangeTest, ConflictsAreAskedAndCancelKeepsTheEdits)
         EXPECT_EQ(ReadFileBytes(BasePath()),
                   ImageOf({MakeUser("Anna", "", Mine ? 7 : 6), MakeUser("Boris", "", 7),
                            MakeUser("Clara")}));
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         // The next round: both sides change Anna's calls again.
         Edit(Main, 7);
         WriteUsers({MakeUser("Anna", "", 8), MakeUser("Boris", "", 7), MakeUser("Clara")});
@@ -563,7 +567,7 @@ TEST_F(OutsideChangeTest, TheIdleWindowMergesTheFileIntoItsEdits)
     ASSERT_TRUE(WaitFor([&] { return Main.Users.Count() == 4; }));
     EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
     EXPECT_EQ(std::int32_t {Main.Users.Get(1)->NoCalls}, 7);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     EXPECT_TRUE(Script.Messages.isEmpty());
     EXPECT_EQ(Note(),
               QStringLiteral("Merged: 1 user changed here, 2 changed by the other "
@@ -610,7 +614,62 @@ TEST_F(OutsideChangeTest, AWriteDuringTheSavesQuestionIsMerged)
     EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_EQ(ReadFileBytes(BasePath()),
               ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
+}
+
+// A write by the other program after the save's checks, while the new file is flushed just
+// before its rename, is merged and written again: both sides end in the file. The same after
+// "Save without a backup?" waited.
+TEST_F(OutsideChangeTest, AWriteJustBeforeTheRenameIsMergedNotLost)
+{
+    for (const bool BackupAsked : {false, true}) {
+        SCOPED_TRACE(BackupAsked ? "after the backup's question" : "plain save");
+        std::filesystem::remove_all(BackupFileName(BasePath()));
+        if (BackupAsked)
+            std::filesystem::create_directory(BackupFileName(BasePath()));
+        WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+        TMainForm &Main = Start();
+        Edit(Main, 5); // Anna
+        if (BackupAsked)
+            Script.Answers.push_back(TPrompts::TAnswer::Yes);
+        static std::string Theirs;
+        static std::string Base;
+        static int Writes;
+        Base = BasePath();
+        Theirs = ImageOf({MakeUser("Anna"), MakeUser("Boris", "", 7), MakeUser("Clara")});
+        Writes = 0;
+        SafeFileCalls().Fsync = [](int Fd) {
+            // At the first flush of the base's new file (not the backup's), once.
+            std::array<char, 4096> Path {};
+            const std::string Link = "/proc/self/fd/" + std::to_string(Fd);
+            if (readlink(Link.c_str(), Path.data(), Path.size() - 1) > 0
+                && std::string_view(Path.data()).find("/users.brv.nurvel-") != std::string::npos
+                && Writes++ == 0)
+                WriteFileBytes(Base, Theirs);
+            return fsync(Fd);
+        };
+        Action("Save1")->trigger();
+        SafeFileCalls() = SystemSafeFileCalls();
+        EXPECT_EQ(Writes, 2); // the write tried again after the merge
+        EXPECT_EQ(Script.Questions.size(), BackupAsked ? 1 : 0);
+        EXPECT_TRUE(Script.Choices.isEmpty());
+        EXPECT_TRUE(Script.Messages.isEmpty());
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara")}));
+        EXPECT_FALSE(Main.Modified());
+        EXPECT_EQ(Main.Users.Count(), 3);
+        EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
+                  QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. "
+                                 "The undo history was cleared."));
+        // The merged file is the new base: the next save asks nothing and writes memory.
+        Edit(Main, 6);
+        Action("Save1")->trigger();
+        EXPECT_TRUE(Script.Choices.isEmpty());
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", 6), MakeUser("Boris", "", 7), MakeUser("Clara")}));
+        Script.Questions.clear();
+        Form.reset();
+    }
 }
 
 } // namespace

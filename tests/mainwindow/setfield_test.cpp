@@ -88,13 +88,13 @@ TEST_F(SetFieldTest, SetsTheFieldOfEverySelectedUserAsOneStep)
             Expected[static_cast<std::size_t>(Index)] = BytesOf(User);
         }
         EXPECT_EQ(Records(Main.Users), Expected);
-        EXPECT_TRUE(Main.Document.Modified);
+        EXPECT_TRUE(Main.Modified());
         EXPECT_EQ(Main.UndoStack()->undoText(), Q(Case.Text));
         EXPECT_EQ(Main.Grid()->SelectedRowCount(), 3);
 
         Undo();
         EXPECT_EQ(Records(Main.Users), Original);
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         Redo();
         EXPECT_EQ(Records(Main.Users), Expected);
         Main.SetModified(false);
@@ -127,7 +127,7 @@ TEST_F(SetFieldTest, RefusesAValueOrANameThatCannotBe)
         Action("SetField1")->trigger();
         EXPECT_EQ(Script.Messages, QStringList {Q(Case.Message)});
         EXPECT_EQ(Records(Main.Users), Original);
-        EXPECT_FALSE(Main.Document.Modified);
+        EXPECT_FALSE(Main.Modified());
         EXPECT_EQ(Main.UndoStack()->count(), 0);
         Script.Messages.clear();
         Form.reset();

@@ -30,7 +30,7 @@ TEST_F(StartFileTest, OpensTheGivenBaseInsteadOfTheRemembered)
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
     EXPECT_EQ(Main.Document.CurrentFileName, Given());
     EXPECT_TRUE(Main.Document.HasFileName);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     ASSERT_NE(Main.SelectedUser(), nullptr);
     EXPECT_EQ(Main.SelectedUser()->Name.View(), "Boris");
 }

@@ -36,7 +36,7 @@ protected:
 
     void ExpectModified(bool Modified)
     {
-        EXPECT_EQ(Form->Document.Modified, Modified);
+        EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
     }
@@ -225,7 +225,36 @@ TEST_F(UndoTest, AReloadStartsANewHistory)
     EXPECT_EQ(Main.Users.Get(0)->Name.View(), "Clara");
     EXPECT_EQ(Main.UndoStack()->count(), 0);
     EXPECT_FALSE(Action("Undo1")->isEnabled());
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
+}
+
+// A change made through the window's own operation (as the tests' helpers make theirs) is one
+// undo step like the dialog's: Undo puts the exact record back and the base is saved again; a
+// name of another user is refused and changes nothing.
+TEST_F(UndoTest, AChangeThroughTheWindowIsOneUndoStep)
+{
+    TMainForm &Main = StartWithFive();
+    const std::vector<QByteArray> Before = Records(Main.Users);
+    TUserRecord Renamed = *Main.Users.Get(1);
+    Renamed.Name.Assign("ANNA");
+    EXPECT_FALSE(Main.ChangeUser(1, Renamed));
+    EXPECT_EQ(Records(Main.Users), Before);
+    ExpectModified(false);
+
+    ChangeUser(Main, 1, [](TUserRecord &User) {
+        User.Name.Assign("Borya");
+        User.NoCalls = 77;
+    });
+    ExpectModified(true);
+    EXPECT_EQ(Main.Users.Get(1)->Name.View(), "Borya");
+    EXPECT_EQ(SelectedName(Main), "Clara & Co"); // the selection stays where it was
+    EXPECT_EQ(Action("Undo1")->text(), QStringLiteral("&Undo Edit Boris"));
+    Undo();
+    EXPECT_EQ(Records(Main.Users), Before);
+    ExpectModified(false);
+    Redo();
+    EXPECT_EQ(std::int32_t {Main.Users.Get(1)->NoCalls}, 77);
+    ExpectModified(true);
 }
 
 TEST_F(UndoTest, AFailedCommandPushesNothing)

@@ -92,7 +92,7 @@ TEST_F(UserCommandsTest, AddTakesANewUserOrRefusesItsName)
                       (std::vector<std::string> {"Anna", "Boris", "Clara", "Zoe"}));
             EXPECT_EQ(SelectedName(Main), "Zoe");
             EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [4/4]"));
-            EXPECT_TRUE(Main.Document.Modified);
+            EXPECT_TRUE(Main.Modified());
             EXPECT_TRUE(Action("Save1")->isEnabled());
             // A new user is one as InitNewUser makes it, with the typed name.
             TUserRecord Expected;
@@ -105,7 +105,7 @@ TEST_F(UserCommandsTest, AddTakesANewUserOrRefusesItsName)
             EXPECT_EQ(Script.Messages, QStringList {QStringLiteral("Duplicate user entered")});
             EXPECT_EQ(ListNames(Main), (std::vector<std::string> {"Anna", "Boris", "Clara"}));
             EXPECT_EQ(Main.CurrentRow(), 2);
-            EXPECT_FALSE(Main.Document.Modified);
+            EXPECT_FALSE(Main.Modified());
         }
         Main.SetModified(false);
         Form.reset();
@@ -125,7 +125,7 @@ TEST_F(UserCommandsTest, CancelledAddAndUnchangedViewLeaveTheBaseUnchanged)
               QStringList({QStringLiteral("New user"), QStringLiteral("Edit user: Clara"),
                            QStringLiteral("Edit user: Clara")}));
     EXPECT_EQ(Main.Users.Count(), 5);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.CurrentRow(), 3);
 }
 
@@ -143,7 +143,7 @@ TEST_F(UserCommandsTest, TallEditUserChoosesTheFullScreenDialog)
     Action("Adduser1")->trigger();
     Action("View1")->trigger();
     EXPECT_EQ(Shown, (std::vector<QDialog *> {LargeEditBox, LargeEditBox}));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 TEST_F(UserCommandsTest, ViewOnAnEmptyBaseAddsAUser)
@@ -174,7 +174,7 @@ TEST_F(UserCommandsTest, ViewEditsTheUserInPlaceAndKeepsTheRowNumber)
     EXPECT_EQ(RowNames(Main),
               (std::vector<std::string> {"Anna", "Clara", "Dmitri", "Elena", "Zed"}));
     EXPECT_EQ(Main.CurrentRow(), 2);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
 
     // An edit that keeps the name finds the user's row again.
     Main.SelectRow(5);
@@ -195,7 +195,7 @@ TEST_F(UserCommandsTest, ViewRefusesTheNameOfAnotherUser)
     Action("View1")->trigger();
     EXPECT_EQ(Script.Messages, QStringList {QStringLiteral("Duplicate user entered")});
     EXPECT_EQ(std::memcmp(Main.SelectedUser(), &Before, sizeof Before), 0);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 TEST_F(UserCommandsTest, RemoveSelectsTheFollowingRowOrTheNewLast)
@@ -219,7 +219,7 @@ TEST_F(UserCommandsTest, RemoveSelectsTheFollowingRowOrTheNewLast)
         EXPECT_EQ(RowNames(Main), Case.Left);
         EXPECT_EQ(Main.CurrentRow(), Case.Selected);
         EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [%1/4]").arg(Case.Selected));
-        EXPECT_TRUE(Main.Document.Modified);
+        EXPECT_TRUE(Main.Modified());
         Main.SetModified(false);
         Form.reset();
     }
@@ -234,7 +234,7 @@ TEST_F(UserCommandsTest, RemoveAnsweredNoChangesNothing)
     EXPECT_EQ(Script.Questions, QStringList {QStringLiteral("Remove user Dmitri?")});
     EXPECT_EQ(Main.Users.Count(), 5);
     EXPECT_EQ(Main.CurrentRow(), 4);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_FALSE(Action("Save1")->isEnabled());
 }
 
@@ -300,7 +300,7 @@ TEST_F(UserCommandsTest, FindAndSearchAgainVisitEveryMatchInDisplayedOrder)
     Main.SelectRow(3);
     Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(SelectedName(Main), "Hannah");
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 }
 
 TEST_F(UserCommandsTest, FindNotFoundAndEmptyText)
@@ -384,7 +384,7 @@ TEST_F(UserCommandsTest, OptionsReapplyTheGridAndKeepTheSelectedUser)
     EXPECT_EQ(SelectedName(Main), "Boris");
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [4/5]"));
     EXPECT_TRUE(Main.Grid()->HorizontalSeparator());
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     DialogScripts.push_back(NoColumns);
     Action("Options2")->trigger();
@@ -410,7 +410,7 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
     Key(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(Shown, Q("Information for " + BasePath()));
     EXPECT_EQ(Main.Users.Count(), 5);
-    EXPECT_TRUE(Main.Document.Modified);
+    EXPECT_TRUE(Main.Modified());
     Main.SetModified(false);
     Form.reset();
     delete InfoDialog1;
@@ -502,7 +502,7 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     Main.Test1Click();
     EXPECT_TRUE(std::filesystem::exists(Dir.File("users.bbs")));
     EXPECT_EQ(ListNames(Main).size(), 5u);
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
 
     Script.Answers = {TPrompts::TAnswer::Yes, TPrompts::TAnswer::Yes};
     Key(Qt::Key_Delete);
@@ -515,7 +515,7 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     EXPECT_EQ(RowNames(Main), ListNames(Main));
     EXPECT_EQ(Main.CurrentRow(), 1);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/5]"));
-    EXPECT_FALSE(Main.Document.Modified);
+    EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
     EXPECT_TRUE(Script.Messages.isEmpty());
 }

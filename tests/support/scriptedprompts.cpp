@@ -47,9 +47,12 @@ TPrompts::TAnswer TScriptedPrompts::Ask(QWidget *, const QString &Text, bool Wit
     return Answer;
 }
 
-int TScriptedPrompts::Choose(QWidget *, const QString &Text, const QStringList &Buttons, int Escape)
+int TScriptedPrompts::Choose(QWidget *, const QString &Text, const QStringList &Buttons,
+                             int Default, int Escape)
 {
     Choices.append(Text);
+    ChoiceDefaults.append(Default);
+    ChoiceEscapes.append(Escape);
     QStringList Captions;
     for (QString Caption : Buttons)
         Captions.append(Caption.remove(QLatin1Char('&')));

@@ -23,6 +23,8 @@ public:
     QStringList Questions; // every Ask text, in order
     QStringList Choices; // every Choose text, in order
     QList<QStringList> ChoiceButtons; // the buttons of each, '&' marks dropped
+    QList<int> ChoiceDefaults; // the default button (Enter) of each
+    QList<int> ChoiceEscapes; // the escape button (Esc) of each
     QList<TFileRequest> OpenRequests;
     QList<TFileRequest> SaveRequests;
 
@@ -38,7 +40,7 @@ public:
 
     void Message(QWidget *Parent, const QString &Text) override;
     TAnswer Ask(QWidget *Parent, const QString &Text, bool WithCancel) override;
-    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons,
+    int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons, int Default,
                int Escape) override;
     std::optional<QString> OpenFile(QWidget *Parent, const TFileRequest &Request) override;
     std::optional<QString> SaveFile(QWidget *Parent, const TFileRequest &Request) override;
