@@ -7,8 +7,8 @@
 #include "cli/output.h"
 #include "cli/programsetup.h"
 #include "cli/userlisting.h"
-#include "document/recordfields.h"
 #include "document/userdiff.h"
+#include "fields/recordfields.h"
 #include "platform/codepages.h"
 
 namespace {
@@ -28,7 +28,7 @@ const char *KindWord(TUserChangeKind Kind)
 
 const TRecordField &FieldOf(const TFieldChange &Change)
 {
-    return RecordFields()[static_cast<std::size_t>(Change.Field)];
+    return RecordFields[static_cast<std::size_t>(Change.Field)];
 }
 
 // A field's value as a person reads it, in UTF-8: the grid's cell for a catalogue field.
