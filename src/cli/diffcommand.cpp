@@ -37,19 +37,6 @@ std::string ValueText(std::string_view Bytes, const TRecordField &Field)
     return AnsiToUtf8(FieldValueString(Bytes, Field));
 }
 
-std::string CsvField(std::string_view Field)
-{
-    if (Field.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(Field);
-    std::string Out = "\"";
-    for (const char C : Field) {
-        if (C == '"')
-            Out += '"';
-        Out += C;
-    }
-    return Out + '"';
-}
-
 std::string AsText(const std::vector<TUserChange> &Changes)
 {
     std::string Out;
