@@ -11,21 +11,25 @@ namespace {
 // Quotes the field appended to Out from Start on, if it needs them.
 void QuoteFrom(std::string &Out, std::size_t Start)
 {
-    const std::string_view Field = std::string_view(Out).substr(Start);
-    if (Field.find_first_of(",\"\r\n") == std::string_view::npos)
-        return;
-    std::string Quoted = "\"";
-    for (const char C : Field) {
-        if (C == '"')
-            Quoted += '"';
-        Quoted += C;
-    }
-    Quoted += '"';
+    std::string Quoted = CsvField(std::string_view(Out).substr(Start));
     Out.resize(Start);
     Out += Quoted;
 }
 
 } // namespace
+
+std::string CsvField(std::string_view Field)
+{
+    if (Field.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(Field);
+    std::string Out = "\"";
+    for (const char C : Field) {
+        if (C == '"')
+            Out += '"';
+        Out += C;
+    }
+    return Out + '"';
+}
 
 void FormatAsCsv(const TUserListing &Listing, TOutput &Out)
 {

@@ -7,8 +7,8 @@
 #include "cli/output.h"
 #include "cli/programsetup.h"
 #include "cli/userlisting.h"
-#include "document/recordfields.h"
 #include "document/userdiff.h"
+#include "fields/recordfields.h"
 #include "platform/codepages.h"
 
 namespace {
@@ -28,26 +28,13 @@ const char *KindWord(TUserChangeKind Kind)
 
 const TRecordField &FieldOf(const TFieldChange &Change)
 {
-    return RecordFields()[static_cast<std::size_t>(Change.Field)];
+    return RecordFields[static_cast<std::size_t>(Change.Field)];
 }
 
 // A field's value as a person reads it, in UTF-8: the grid's cell for a catalogue field.
 std::string ValueText(std::string_view Bytes, const TRecordField &Field)
 {
     return AnsiToUtf8(FieldValueString(Bytes, Field));
-}
-
-std::string CsvField(std::string_view Field)
-{
-    if (Field.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(Field);
-    std::string Out = "\"";
-    for (const char C : Field) {
-        if (C == '"')
-            Out += '"';
-        Out += C;
-    }
-    return Out + '"';
 }
 
 std::string AsText(const std::vector<TUserChange> &Changes)

@@ -3,46 +3,15 @@
 #include "cli/fieldnames.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "fields/catalogue.h"
-
-namespace {
-
-// The record field behind each catalogue field, in catalogue order.
-constexpr const char *RecordFieldNames[]
-    = {"Name",     "Location",  "Organization", "Address1",   "Address2", "Address3",
-       "Comment",  "Password",  "HPhone",       "BPhone",     "Lang",     "NoCalls",
-       "Uploads",  "Downloads", "UploadsK",     "DownloadsK", "TodayK",   "MsgsPosted",
-       "LastDate", "FirstDate", "BirthDate",    "Alias"};
-
-static_assert(std::size(RecordFieldNames) == TFieldCatalogue::FieldCount);
-
-std::string Folded(std::string_view Word)
-{
-    std::string Key;
-    for (const char C : Word) {
-        if (C >= 'A' && C <= 'Z')
-            Key += static_cast<char>(C - 'A' + 'a');
-        else if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9'))
-            Key += C;
-    }
-    return Key;
-}
-
-} // namespace
+#include "fields/recordfields.h"
 
 int FindCatalogueField(std::string_view Word)
 {
-    const std::string Key = Folded(Word);
-    if (Key.empty())
-        return -1;
-    for (int Id = 0; Id < FieldCatalogue.Count(); ++Id)
-        if (Folded(FieldCatalogue.Name(Id)) == Key || Folded(RecordFieldNames[Id]) == Key)
-            return Id;
-    return -1;
+    const TRecordField *Field = FindRecordField(Word, TFieldNames::English);
+    return Field ? Field->CatalogueId : -1;
 }
 
 namespace {
@@ -68,20 +37,22 @@ std::size_t EditDistance(std::string_view A, std::string_view B)
 
 std::string NearestFieldName(std::string_view Word)
 {
-    const std::string Key = Folded(Word);
+    const std::string Key = FoldedFieldName(Word);
     if (Key.empty())
         return {};
     std::size_t Best = Key.size() / 3 + 2; // this many edits or more is another word
-    int BestId = -1;
-    for (int Id = 0; Id < FieldCatalogue.Count(); ++Id) {
-        for (const std::string &Name :
-             {FieldCatalogue.Name(Id), std::string(RecordFieldNames[Id])}) {
-            const std::size_t Distance = EditDistance(Key, Folded(Name));
+    const TRecordField *Nearest = nullptr;
+    // The catalogue's fields come in the catalogue's order.
+    for (const TRecordField &Field : RecordFields) {
+        if (Field.CatalogueId < 0)
+            continue;
+        for (const std::string_view Name : {Field.Title, Field.Key}) {
+            const std::size_t Distance = EditDistance(Key, FoldedFieldName(Name));
             if (Distance < Best) {
                 Best = Distance;
-                BestId = Id;
+                Nearest = &Field;
             }
         }
     }
-    return BestId < 0 ? std::string() : FieldCatalogue.Name(BestId);
+    return Nearest ? std::string(Nearest->Title) : std::string();
 }

@@ -7,7 +7,7 @@
 #include "cli/output.h"
 #include "cli/programsetup.h"
 #include "document/merge.h"
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "platform/codepages.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string Describe(const TMergeConflict &Conflict)
     const std::string User = Quoted(Conflict.Name);
     switch (Conflict.Kind) {
     case TConflictKind::Field: {
-        const TRecordField &Field = RecordFields()[static_cast<std::size_t>(Conflict.Field)];
+        const TRecordField &Field = RecordFields[static_cast<std::size_t>(Conflict.Field)];
         auto Value
             = [&](const std::string &Bytes) { return Quoted(FieldValueString(Bytes, Field)); };
         return User + " " + FieldTitle(Field) + ": BASE " + Value(Conflict.Base) + ", MINE "

@@ -27,19 +27,30 @@ namespace {
 
 std::optional<TCodePagePair> GivenCodePages; // --codepages
 
+// Why a base of Size bytes, or of Records records, is refused.
+std::string NotWholeRecords(std::int64_t Size)
+{
+    return "its size, " + std::to_string(Size) + " bytes, is not a multiple of "
+        + std::to_string(UserRecordSize);
+}
+
+std::string TooManyRecords(std::int64_t Records)
+{
+    return "it holds " + std::to_string(Records) + " records, more than the "
+        + std::to_string(TUsers::MostUsers) + " users a list holds";
+}
+
 // The reader says only that it failed; the check of the same file says why.
 std::string WhyRefused(const std::string &Path)
 {
     try {
         const TBaseCheck Check = CheckUserBase(Path);
         if (Check.TrailingBytes != 0)
-            return "its size, " + std::to_string(Check.Size) + " bytes, is not a multiple of "
-                + std::to_string(UserRecordSize);
+            return NotWholeRecords(Check.Size);
         if (!Check.NotWritable.empty())
             return Check.NotWritable + " (Nurvel opens a base for reading and writing)";
         if (Check.TooManyRecords)
-            return "it holds " + std::to_string(Check.Records) + " records, more than the "
-                + std::to_string(TUsers::MostUsers) + " users a list holds";
+            return TooManyRecords(Check.Records);
     } catch (const EInOutError &Error) {
         return Error.what();
     }
@@ -88,11 +99,9 @@ private:
             return "not a regular file";
         const std::int64_t Size = Status.st_size;
         if (Size % UserRecordSize != 0)
-            return "its size, " + std::to_string(Size) + " bytes, is not a multiple of "
-                + std::to_string(UserRecordSize);
+            return NotWholeRecords(Size);
         if (Size > MostBaseBytes)
-            return "it holds " + std::to_string(Size / UserRecordSize) + " records, more than the "
-                + std::to_string(TUsers::MostUsers) + " users a list holds";
+            return TooManyRecords(Size / static_cast<std::int64_t>(UserRecordSize));
         const auto Count = static_cast<std::size_t>(Size / UserRecordSize);
         if (Count == 0)
             return {};

@@ -102,7 +102,7 @@ int RunSet(const TCommandLine &Line, TOutput &Out)
         try {
             StoreFieldValue(One.Changed, Field, Assignment.Parsed);
         } catch (const std::exception &Error) {
-            throw ECommandError(std::string(FieldTitle(Field)) + ": " + Error.what());
+            throw ECommandError(std::string(FieldEnglishTitle(Field)) + ": " + Error.what());
         }
         if (std::memcmp(User, &One.Changed, sizeof *User) == 0)
             continue;
@@ -112,7 +112,8 @@ int RunSet(const TCommandLine &Line, TOutput &Out)
     }
     RefuseEqualNames(Change, Changes);
 
-    const std::string What = std::string(FieldTitle(Field)) + " to '" + Assignment.Value + "'";
+    const std::string What
+        = std::string(FieldEnglishTitle(Field)) + " to '" + Assignment.Value + "'";
     const std::size_t Same = Change.Chosen.size() - Changes.size();
     const std::string Unchanged
         = Same ? " (" + std::to_string(Same) + " more already have it)" : std::string();

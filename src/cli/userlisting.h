@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fields/catalogue.h"
@@ -96,6 +97,8 @@ struct TUserListing
 void FormatAsText(const TUserListing &Listing, TOutput &Out);
 // RFC 4180: a header row, CRLF line ends (LF with CsvLf), quotes only where a field needs them.
 void FormatAsCsv(const TUserListing &Listing, TOutput &Out);
+// Field as one CSV field: between quotes, its quotes doubled, where it holds , " CR or LF.
+std::string CsvField(std::string_view Field);
 // An array of objects, one per user, keys in column order.
 void FormatAsJson(const TUserListing &Listing, TOutput &Out);
 // The same objects, each on a line of its own and nothing around them.

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "platform/ansitext.h"
 
 namespace {
@@ -98,7 +98,7 @@ TUserRecord TMergeResult::RecordOf(std::size_t User) const
     }
     const TUserRecord &Base = *Base_->Get(From.Base);
     TUserRecord Merged = Mine;
-    const auto Fields = RecordFields();
+    const auto &Fields = RecordFields;
     for (const TRecordField &Field : Fields)
         if (SameField(Base, Mine, Field))
             std::memcpy(reinterpret_cast<char *>(&Merged) + Field.Offset,
@@ -214,7 +214,7 @@ std::vector<TUserRecord> TMergeResult::NextBase(TUserLinks &BaseLinks) const
             const TUserRecord &Base = *Base_->Get(From.Base);
             for (const std::size_t C : UserConflicts_[U]) {
                 const TRecordField &Field
-                    = RecordFields()[static_cast<std::size_t>(Conflicts[C].Field)];
+                    = RecordFields[static_cast<std::size_t>(Conflicts[C].Field)];
                 if (Conflicts[C].Choice == TMergeSide::None)
                     std::memcpy(reinterpret_cast<char *>(&Record) + Field.Offset,
                                 reinterpret_cast<const char *>(&Base) + Field.Offset, Field.Size);
@@ -292,7 +292,7 @@ TMergeResult MergeBases(const TUsers &Base, const TUsers &Mine, const TUserLinks
     // leaves the result.
     std::vector<TMergedUser> Users;
     Users.reserve(Result.Users.size());
-    const auto Fields = RecordFields();
+    const auto &Fields = RecordFields;
     for (const TMergedUser &From : Result.Users) {
         const TUserRecord *BaseRecord = From.Base >= 0 ? Base.Get(From.Base) : nullptr;
         const TUserRecord *MineRecord = From.Mine >= 0 ? Mine.Get(From.Mine) : nullptr;

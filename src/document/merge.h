@@ -12,7 +12,7 @@
 #include "userbase/users.h"
 
 // The three-way merge of a user base: Base as last read or written, Mine the list in memory,
-// Theirs the file as another program left it. Per user and per field (recordfields.h): a
+// Theirs the file as another program left it. Per user and per field (fields/recordfields.h): a
 // field changed on one side only takes that side's bytes, on both sides to the same bytes
 // those, on both sides differently it is a conflict. A user added on one side is kept; the
 // same name added on both sides with other bytes is a conflict. A user removed on one side
@@ -40,7 +40,7 @@ struct TMergeConflict
     std::size_t User = 0; // index into TMergeResult::Users
     // SameName: the other user of that name (the one of Theirs' side); TooMany: unused.
     std::size_t OtherUser = 0;
-    int Field = -1; // index into RecordFields() for Field, -1 otherwise
+    int Field = -1; // index into RecordFields for Field, -1 otherwise
     std::string Name; // the user's name as Mine has it, else as Theirs (ANSI)
     // The field's bytes (Field) or the whole record's (the other kinds) on each side; empty
     // where that side has no such user.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "platform/ansitext.h"
 
 namespace {
@@ -63,7 +63,7 @@ std::vector<TUserChange> DiffUsers(const TUsers &Old, const TUsers &New, const T
         if (std::memcmp(&Was, &Now, sizeof Now) == 0)
             continue;
         TUserChange Change {TUserChangeKind::Changed, std::string(Now.Name.View()), From, I, {}};
-        const auto Fields = RecordFields();
+        const auto &Fields = RecordFields;
         for (std::size_t F = 0; F < Fields.size(); ++F)
             if (!SameField(Was, Now, Fields[F]))
                 Change.Fields.push_back({static_cast<int>(F),

@@ -18,10 +18,10 @@ using TUserLinks = std::vector<std::int16_t>;
 // of Other at the same position when its name is not in Base either (a rename in place).
 TUserLinks LinkByName(const TUsers &Base, const TUsers &Other);
 
-// One field that differs; Old and New are the field's bytes (recordfields.h).
+// One field that differs; Old and New are the field's bytes (fields/recordfields.h).
 struct TFieldChange
 {
-    int Field = -1; // index into RecordFields()
+    int Field = -1; // index into RecordFields
     std::string Old;
     std::string New;
 };

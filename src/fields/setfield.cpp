@@ -17,7 +17,7 @@ using F = TSetFieldFailure;
 
 std::string Title(const TRecordField &Field)
 {
-    return std::string(FieldTitle(Field));
+    return std::string(FieldEnglishTitle(Field));
 }
 
 void WriteNumber(TUserRecord &Record, const TRecordField &Field, std::int32_t Value)

@@ -413,7 +413,7 @@ private:
         if (!Node.Field)
             Fail(TQueryFailure::UnknownField, Name.Position, Name.Text);
         const TRecordField &Field = *Node.Field;
-        const std::string Title(FieldTitle(Field));
+        const std::string Title(FieldEnglishTitle(Field));
         if (Field.Type != TValueType::Text && Node.Operator == TOperator::Contains)
             Fail(TQueryFailure::NotForText, Operator.Position, Operator.Text, Title, Name.Text);
         switch (Field.Type) {

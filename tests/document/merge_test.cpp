@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/mergefixtures.h"
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string Describe(const TMergeConflict &Conflict)
 {
     return Conflict.Name + ":"
         + (Conflict.Kind == TConflictKind::Field
-               ? std::string(RecordFields()[static_cast<std::size_t>(Conflict.Field)].Name)
+               ? std::string(RecordFields[static_cast<std::size_t>(Conflict.Field)].Key)
                : KindName(Conflict.Kind));
 }
 
@@ -264,8 +264,8 @@ TEST(Merge, ConflictCarriesEachSidesBytes)
     const TMergeResult Result = MergeBases(*Base, *Mine, *Theirs);
     ASSERT_EQ(Result.Conflicts.size(), 1u);
     const TMergeConflict &Conflict = Result.Conflicts[0];
-    const TRecordField &Field = RecordFields()[static_cast<std::size_t>(Conflict.Field)];
-    EXPECT_STREQ(Field.Name, "Comment");
+    const TRecordField &Field = RecordFields[static_cast<std::size_t>(Conflict.Field)];
+    EXPECT_EQ(Field.Key, "Comment");
     EXPECT_EQ(Conflict.Base.size(), 81u);
     EXPECT_EQ(FieldValueString(Conflict.Base, Field), "old");
     EXPECT_EQ(FieldValueString(Conflict.Mine, Field), "mine");

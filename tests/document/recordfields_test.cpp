@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@ namespace {
 
 const TRecordField &FieldNamed(const std::string &Name)
 {
-    for (const TRecordField &Field : RecordFields())
-        if (Field.Name == Name)
+    for (const TRecordField &Field : RecordFields)
+        if (Field.Key == Name)
             return Field;
     throw std::runtime_error("no field " + Name);
 }

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "document/mergefixtures.h"
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "platform/backupfile.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -170,11 +170,10 @@ TEST(UserBaseDocument, ChangesFollowHandlesNotPositions)
     EXPECT_EQ(Changes[0].Kind, TUserChangeKind::Changed);
     EXPECT_EQ(Changes[0].Name, "Rob");
     ASSERT_EQ(Changes[0].Fields.size(), 1u);
-    EXPECT_STREQ(RecordFields()[static_cast<std::size_t>(Changes[0].Fields[0].Field)].Name, "Name");
+    EXPECT_EQ(RecordFields[static_cast<std::size_t>(Changes[0].Fields[0].Field)].Key, "Name");
     EXPECT_EQ(Changes[1].Name, "Cid");
     ASSERT_EQ(Changes[1].Fields.size(), 1u);
-    const TRecordField &Calls
-        = RecordFields()[static_cast<std::size_t>(Changes[1].Fields[0].Field)];
+    const TRecordField &Calls = RecordFields[static_cast<std::size_t>(Changes[1].Fields[0].Field)];
     EXPECT_EQ(FieldTitle(Calls), "Calls");
     EXPECT_EQ(FieldValueString(Changes[1].Fields[0].Old, Calls), "3");
     EXPECT_EQ(FieldValueString(Changes[1].Fields[0].New, Calls), "30");

@@ -220,11 +220,42 @@ TEST(FindRecordField, ByKeyAndByTitleInBothLanguages)
     }
 }
 
+TEST(FindRecordField, InEnglishOnlyTheRussianTitlesNameNothing)
+{
+    for (const TNameCase &Case : NameCases) {
+        const TRecordField *All = FindRecordField(Case.Word);
+        const TRecordField *English = FindRecordField(Case.Word, TFieldNames::English);
+        const bool Russian
+            = All && FoldedFieldName(Case.Word) == FoldedFieldName(All->RussianTitle);
+        EXPECT_EQ(English, Russian ? nullptr : All) << Case.Word;
+    }
+}
+
+TEST(RecordFields, TitlesOfNamedAndListedFields)
+{
+    // Where a person named the field: its title. In a list of changes: the catalogue's name,
+    // else the member's, as the text user file has it.
+    struct
+    {
+        TRecordFieldId Field;
+        const char *English;
+        const char *Listed;
+    } Cases[] = {
+        {rfNoCalls, "Calls", "Calls"},        {rfTimeUsedToday, "Time used today", "TimeUsedToday"},
+        {rfMore, "Pausing", "More"},          {rfSecurity, "Security", "Security"},
+        {rfLastRead, "LastRead", "LastRead"}, {rfReserved2, "Reserved2", "Reserved2"},
+    };
+    for (const auto &Case : Cases) {
+        EXPECT_EQ(FieldEnglishTitle(RecordField(Case.Field)), Case.English) << Case.Listed;
+        EXPECT_EQ(FieldTitle(RecordField(Case.Field)), Case.Listed) << Case.English;
+    }
+}
+
 TEST(FindRecordField, EveryNameFindsItsOwnField)
 {
     for (const TRecordField &Field : RecordFields)
         for (const std::string_view Name : {Field.Key, Field.Title, Field.RussianTitle})
-            if (!Name.empty()) {
+            if (IsNamedField(Field) && !Name.empty()) {
                 EXPECT_EQ(FindRecordField(Name), &Field) << Name;
             }
 }
@@ -267,7 +298,8 @@ TEST(RecordFields, TheKeysAreThoseOfTheTextUserFile)
     }
     std::set<std::string> Keys;
     for (const TRecordField &Field : RecordFields)
-        Keys.insert(std::string(Field.Key));
+        if (IsNamedField(Field))
+            Keys.insert(std::string(Field.Key));
     Written.erase("");
     EXPECT_EQ(Written, Keys);
 }

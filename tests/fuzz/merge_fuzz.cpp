@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "document/merge.h"
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "platform/ansitext.h"
 #include "userbase/brevandusers.h"
 
@@ -223,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         // A field that one side alone changed has that side's bytes.
         if (B && M && T) {
             const TUserRecord &Got = ByMine.at(From.Mine)->Record;
-            for (const TRecordField &Field : RecordFields()) {
+            for (const TRecordField &Field : RecordFields) {
                 if (Field.Offset == 0 && Renaming[U])
                     continue; // a clash of names may undo a rename
                 const bool Here = !SameField(*B, *M, Field);
