@@ -187,8 +187,7 @@ inline constexpr TRecordField RecordFieldRows[] = {
 static_assert(std::size(RecordFieldRows) == rfCount);
 
 // The table as an array: RecordFields[rfLines], a range for loops, std::size and std::begin
-// (a pointer, so that a row's address minus it is the row's id); RecordFields() gives the
-// same rows as a span.
+// (a pointer, so that a row's address minus it is the row's id).
 class TRecordFieldTable
 {
 public:
@@ -200,7 +199,6 @@ public:
     constexpr const TRecordField *end() const { return Rows_.data() + Rows_.size(); }
     constexpr std::size_t size() const { return Rows_.size(); }
     constexpr const TRecordField &operator[](std::size_t Id) const { return Rows_[Id]; }
-    constexpr std::span<const TRecordField> operator()() const { return Rows_; }
 
 private:
     std::span<const TRecordField> Rows_;

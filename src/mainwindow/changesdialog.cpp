@@ -6,7 +6,7 @@
 
 #include <QHeaderView>
 
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "gui/ansiqt.h"
 
 TChangesDialog::TChangesDialog(const std::vector<TUserChange> &Mine,
@@ -49,7 +49,7 @@ void TChangesDialog::AddRows(const QString &By, const std::vector<TUserChange> &
             break;
         case TUserChangeKind::Changed:
             for (const TFieldChange &Field : Change.Fields) {
-                const TRecordField &Entry = RecordFields()[Field.Field];
+                const TRecordField &Entry = RecordFields[Field.Field];
                 Add(Change, AnsiToQString(FieldTitle(Entry)),
                     AnsiToQString(FieldValueString(Field.Old, Entry)),
                     AnsiToQString(FieldValueString(Field.New, Entry)));

@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "document/recordfields.h"
+#include "fields/recordfields.h"
 #include "gui/ansiqt.h"
 #include "gui/guard.h"
 
@@ -19,7 +19,7 @@ namespace {
 QString SideText(const TMergeConflict &Conflict, const std::string &Bytes)
 {
     if (Conflict.Kind == TConflictKind::Field)
-        return AnsiToQString(FieldValueString(Bytes, RecordFields()[Conflict.Field]));
+        return AnsiToQString(FieldValueString(Bytes, RecordFields[Conflict.Field]));
     if (Conflict.Kind == TConflictKind::TooMany)
         return {};
     return Bytes.empty() ? TConflictsDialog::tr("(none)") : TConflictsDialog::tr("(the user)");
@@ -29,7 +29,7 @@ QString WhatText(const TMergeConflict &Conflict)
 {
     switch (Conflict.Kind) {
     case TConflictKind::Field:
-        return AnsiToQString(FieldTitle(RecordFields()[Conflict.Field]));
+        return AnsiToQString(FieldTitle(RecordFields[Conflict.Field]));
     case TConflictKind::AddedBoth:
         return TConflictsDialog::tr("added on both sides");
     case TConflictKind::RemovedHere:
