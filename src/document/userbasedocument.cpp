@@ -21,6 +21,15 @@ TUserBaseDocument::TUserBaseDocument(std::int64_t HashLimit)
     , Base_(std::make_unique<TBrevandUsers>())
 { }
 
+std::vector<TUserRecord *> TUserBaseDocument::BaseRecords()
+{
+    std::vector<TUserRecord *> Records;
+    Records.reserve(static_cast<std::size_t>(Base_->Count()));
+    for (std::int16_t I = 0; I < Base_->Count(); ++I)
+        Records.push_back(Base_->Get(I));
+    return Records;
+}
+
 std::int16_t TUserBaseDocument::BaseOf(std::int16_t Index) const
 {
     const auto It = Links_.find(Users_->HandleOf(Index).Serial);

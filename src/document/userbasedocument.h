@@ -101,6 +101,9 @@ public:
     // The records as last read or written, in the file's order (OEM text converted, as in
     // memory).
     const TUsers &Base() const { return *Base_; }
+    // Every record of Base(), for a conversion of their texts in place when the code pages
+    // change: the base must read as the list does, or every text would count as changed here.
+    std::vector<TUserRecord *> BaseRecords();
     // The position in Base() of the record the user at Index continues, or -1 for a user
     // added since (or whose record was pasted in anew).
     std::int16_t BaseOf(std::int16_t Index) const;

@@ -140,8 +140,9 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
     if (Document.HasFileName)
         RememberBaseCodePages(IniFileName(), Document.CurrentFileName, Pair);
     const TUserRecord *User = SelectedUser();
-    // The undo history holds whole records too, converted with the list's.
-    std::vector<TUserRecord *> Records;
+    // The undo history and the base of the next merge hold whole records too, converted with
+    // the list's.
+    std::vector<TUserRecord *> Records = UserBase.BaseRecords();
     for (std::int16_t I = 0; I < Users.Count(); ++I)
         Records.push_back(Users.Get(I));
     for (int I = 0; I < UndoStack_->count(); ++I) {

@@ -96,6 +96,8 @@ TEST_F(CodePagesTest, ChoosingInOptionsAndInformationReconvertsTheUsersAndRememb
     EXPECT_EQ(SelectedName(Main), "Sysop");
     EXPECT_EQ(Remembered(), "437/1252");
     EXPECT_FALSE(Main.Modified());
+    // The base of the next merge reads as the list does: nothing counts as changed here.
+    EXPECT_FALSE(Main.UserBase.DiffersFromBase());
     EXPECT_EQ(ReadFileBytes(BasePath()), Bytes);
 
     // Cancel in Options changes no pair.
