@@ -59,8 +59,8 @@ std::string Conflicts(const TMergeResult &Result)
 
 struct TMergeCase
 {
-    TMergeCase(const char *R, std::vector<TUserSpec> B, std::vector<TUserSpec> M,
-               std::vector<TUserSpec> T, std::string Result, std::string Found,
+    TMergeCase(const char *R, std::vector<TUserFacts> B, std::vector<TUserFacts> M,
+               std::vector<TUserFacts> T, std::string Result, std::string Found,
                std::string ResultTheirs = {})
         : Rule(R)
         , Base(std::move(B))
@@ -71,7 +71,7 @@ struct TMergeCase
         , MergedTheirs(std::move(ResultTheirs))
     { }
     const char *Rule;
-    std::vector<TUserSpec> Base, Mine, Theirs;
+    std::vector<TUserFacts> Base, Mine, Theirs;
     std::string Merged; // open conflicts keep Mine's side
     std::string Conflicts;
     std::string MergedTheirs; // every conflict decided for Theirs; empty: as Merged
@@ -304,16 +304,16 @@ TEST(Merge, UndoneRenameMeetsAnotherName)
 // A full list on both sides and one user added on each: the result cannot hold both.
 TEST(Merge, LimitIsAConflictNotADrop)
 {
-    std::vector<TUserSpec> Full;
+    std::vector<TUserFacts> Full;
     for (int I = 0; I < TUsers::MostUsers - 1; ++I)
         Full.push_back({"U" + std::to_string(I), 0});
-    std::vector<TUserSpec> MineSpecs = Full;
-    MineSpecs.push_back({"Mine", 1});
-    std::vector<TUserSpec> TheirsSpecs = Full;
-    TheirsSpecs.push_back({"Theirs", 2});
+    std::vector<TUserFacts> MineFacts = Full;
+    MineFacts.push_back({"Mine", 1});
+    std::vector<TUserFacts> TheirsFacts = Full;
+    TheirsFacts.push_back({"Theirs", 2});
     const auto Base = MakeUsers(Full);
-    const auto Mine = MakeUsers(MineSpecs);
-    const auto Theirs = MakeUsers(TheirsSpecs);
+    const auto Mine = MakeUsers(MineFacts);
+    const auto Theirs = MakeUsers(TheirsFacts);
     TMergeResult Result = MergeBases(*Base, *Mine, *Theirs);
     ASSERT_EQ(Conflicts(Result), ":TooMany");
     auto Last = [&] {

@@ -11,9 +11,9 @@
 #include "userbase/brevandusers.h"
 
 // Users of the merge tests: a name, a call count and a comment in a record of zeros.
-struct TUserSpec
+struct TUserFacts
 {
-    TUserSpec(std::string N, int C = 0, std::string Text = {})
+    TUserFacts(std::string N, int C = 0, std::string Text = {})
         : Name(std::move(N))
         , Calls(C)
         , Comment(std::move(Text))
@@ -23,21 +23,21 @@ struct TUserSpec
     std::string Comment;
 };
 
-inline TUserRecord SpecRecord(const TUserSpec &Spec)
+inline TUserRecord RecordOf(const TUserFacts &Facts)
 {
     TUserRecord Record;
     std::memset(&Record, 0, sizeof Record);
-    Record.Name.Assign(Spec.Name);
-    Record.NoCalls = Spec.Calls;
-    Record.Comment.Assign(Spec.Comment);
+    Record.Name.Assign(Facts.Name);
+    Record.NoCalls = Facts.Calls;
+    Record.Comment.Assign(Facts.Comment);
     return Record;
 }
 
-inline std::unique_ptr<TBrevandUsers> MakeUsers(const std::vector<TUserSpec> &Specs)
+inline std::unique_ptr<TBrevandUsers> MakeUsers(const std::vector<TUserFacts> &AllFacts)
 {
     auto Users = std::make_unique<TBrevandUsers>();
-    for (const TUserSpec &Spec : Specs) {
-        auto Record = std::make_unique<TUserRecord>(SpecRecord(Spec));
+    for (const TUserFacts &Facts : AllFacts) {
+        auto Record = std::make_unique<TUserRecord>(RecordOf(Facts));
         Users->Add(Record);
     }
     return Users;

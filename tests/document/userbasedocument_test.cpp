@@ -26,20 +26,20 @@ namespace {
 constexpr std::int64_t HashLimit = 64 * 1024 * 1024;
 
 // A base file of plain ASCII users: the bytes of each record as they lie in the file.
-std::string BaseBytes(const std::vector<TUserSpec> &Specs)
+std::string BaseBytes(const std::vector<TUserFacts> &AllFacts)
 {
     std::string Bytes;
-    for (const TUserSpec &Spec : Specs) {
-        const TUserRecord Record = SpecRecord(Spec);
+    for (const TUserFacts &Facts : AllFacts) {
+        const TUserRecord Record = RecordOf(Facts);
         Bytes.append(reinterpret_cast<const char *>(&Record), sizeof Record);
     }
     return Bytes;
 }
 
 // What the BBS does after a call: the caller's record rewritten in place at its offset.
-void WriteInPlace(const std::string &Path, int Position, const TUserSpec &Spec)
+void WriteInPlace(const std::string &Path, int Position, const TUserFacts &Facts)
 {
-    const TUserRecord Record = SpecRecord(Spec);
+    const TUserRecord Record = RecordOf(Facts);
     const int Fd = open(Path.c_str(), O_WRONLY);
     ASSERT_GE(Fd, 0);
     ASSERT_EQ(pwrite(Fd, &Record, sizeof Record, static_cast<off_t>(Position) * UserRecordSize),
@@ -48,9 +48,9 @@ void WriteInPlace(const std::string &Path, int Position, const TUserSpec &Spec)
 }
 
 // A sign-up: one record appended.
-void Append(const std::string &Path, const TUserSpec &Spec)
+void Append(const std::string &Path, const TUserFacts &Facts)
 {
-    const TUserRecord Record = SpecRecord(Spec);
+    const TUserRecord Record = RecordOf(Facts);
     const int Fd = open(Path.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(Fd, 0);
     ASSERT_EQ(write(Fd, &Record, sizeof Record), static_cast<ssize_t>(sizeof Record));
@@ -72,16 +72,16 @@ TUserRecord &UserNamed(TUserBaseDocument &Document, std::string_view Name)
     throw std::runtime_error("no such user");
 }
 
-void AddUser(TUserBaseDocument &Document, const TUserSpec &Spec)
+void AddUser(TUserBaseDocument &Document, const TUserFacts &Facts)
 {
-    auto Record = std::make_unique<TUserRecord>(SpecRecord(Spec));
+    auto Record = std::make_unique<TUserRecord>(RecordOf(Facts));
     ASSERT_TRUE(Document.Users().Add(Record));
 }
 
 // A base file of Users in a directory of its own, opened.
 struct TOpenedBase
 {
-    explicit TOpenedBase(const std::vector<TUserSpec> &Users)
+    explicit TOpenedBase(const std::vector<TUserFacts> &Users)
     {
         WriteFileBytes(Path, BaseBytes(Users));
         if (!Document.Open(Path))
