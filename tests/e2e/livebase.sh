@@ -65,16 +65,7 @@ while IFS= read -r name; do
   fi
   focus "$main"
   xdotool key F2
-  # A BBS write the window has not merged yet: Save asks, Merge is chosen.
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    if [ -n "$(box)" ]; then
-      questions=$((questions + 1))
-      focus "$(box)"
-      xdotool key m
-      await '[ -z "$(box)" ]' || fail "the Merge answer did not close the question"
-    fi
-    sleep 0.1
-  done
+  answer_merges
 done <"$work/removed.txt"
 wait "$bbs"
 # The last writes are read again by the unchanged window, or merged into its edits and saved.

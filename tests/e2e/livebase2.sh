@@ -36,17 +36,6 @@ xdotool windowmove --sync "$b" 640 0
 "$work/bbssim" run "$work/a/users.brv" "$work/bbs.log" 20 39 4 48 250 &
 bbs=$!
 questions=0
-answer_merges() { # a save's question about a write not merged yet: Merge
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    if [ -n "$(box)" ]; then
-      questions=$((questions + 1))
-      focus "$(box)"
-      xdotool key m
-      await '[ -z "$(box)" ]' || fail "the Merge answer did not close the question"
-    fi
-    sleep 0.1
-  done
-}
 remove_and_save() { # WINDOW NAME
   focus "$1"
   xdotool key ctrl+k ctrl+a

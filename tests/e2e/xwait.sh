@@ -39,3 +39,18 @@ menu_item() { # MENU ITEM
 
 # Waits until PID has ended.
 ended() { await "! kill -0 $1 2>/dev/null"; }
+
+# For a second after a save: each question it asks about a write of the other program not
+# merged yet is answered with Merge and counted in questions. Uses the sourcing script's box
+# and fail.
+answer_merges() {
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    if [ -n "$(box)" ]; then
+      questions=$((questions + 1))
+      focus "$(box)"
+      xdotool key m
+      await '[ -z "$(box)" ]' || fail "the Merge answer did not close the question"
+    fi
+    sleep 0.1
+  done
+}
