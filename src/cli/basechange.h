@@ -2,18 +2,22 @@
 // Copyright (C) 2026 The Nurvel developers
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/commandline.h"
+#include "document/userbasedocument.h"
 #include "fields/userquery.h"
-#include "platform/filestamp.h"
-#include "userbase/brevandusers.h"
 
-// What remove and set share: the base as read, the users that --where picks, and the write
-// that replaces the base only when no other program has changed it since it was read.
+// What remove and set share: the base opened as Nurvel's document, the users
+// that --where picks, and the write through the document's own save.
+
+// The commands' documents hash every byte for their stamps: a base holds at most about 10 MB.
+constexpr std::int64_t HashAll = std::numeric_limits<std::int64_t>::max();
 
 // The query of --where (UTF-8); EUsageError with the reason when it does not parse.
 TUserQuery WhereQuery(const TCommandLine &Line);
@@ -21,21 +25,23 @@ TUserQuery WhereQuery(const TCommandLine &Line);
 struct TBaseChange
 {
     std::string Path;
-    std::unique_ptr<TBrevandUsers> Users;
-    TFileStamp Read; // the file as it was read
+    std::unique_ptr<TUserBaseDocument> Document;
     std::vector<TUserRecord *> Chosen; // the users --where picks, in the base's order
+    TBrevandUsers &Users() const { return Document->Users(); }
 };
 
-// Reads BASE and picks its users by --where.
+// Opens BASE and picks its users by --where.
 TBaseChange ReadForChange(const TCommandLine &Line);
 
-// Writes the changed list over the base: ECommandError, and nothing written, when the file is
-// not the one that was read any more; else the backup (BASE.bak, unless Backup=0 in Nurvel's
-// options file) and the base through a new file renamed over the old one. A backup that cannot
-// be written stops the change too, as the command cannot ask whether to go on without one.
-// The name of the backup written, or the empty text.
-std::string WriteChange(const TBaseChange &Change);
+// Saves the changed users over the base: the backup first (BASE.bak, unless Backup=0 in
+// Nurvel's options file), then the base through a new file renamed over the old one. What
+// another program wrote to the base since it was read is merged in, per user and field, and
+// the write tried again; a field both changed, differently, stops it (ECommandError naming the
+// users and fields; nothing written). A backup that cannot be written stops the change too, as
+// the command cannot ask whether to go on without one. The name of the backup written, or the
+// empty text.
+std::string WriteChange(TBaseChange &Change);
 
-// Runs in WriteChange just before it looks at the file again, for tests that change the file
-// there as another program would; empty in the program.
+// Runs in WriteChange before each save, for tests that change the file there as another
+// program would; empty in the program.
 extern std::function<void(const std::string &Path)> BeforeChangeWritten;

@@ -5,6 +5,7 @@
 
 #include "cli/commanderror.h"
 #include "cli/commands.h"
+#include "cli/mergetext.h"
 #include "cli/output.h"
 #include "cli/programsetup.h"
 #include "platform/codepages.h"
@@ -19,11 +20,6 @@ std::string RecordText(int Record)
 {
     return "record " + std::to_string(Record + 1) + " (offset "
         + std::to_string(static_cast<long long>(Record) * UserRecordSize) + ")";
-}
-
-std::string Plural(long long N, const char *Word)
-{
-    return std::to_string(N) + " " + Word + (N == 1 ? "" : "s");
 }
 
 int RunCheck(const TCommandLine &Line, TOutput &Out)

@@ -4,48 +4,17 @@
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/loadforcompare.h"
+#include "cli/mergetext.h"
 #include "cli/output.h"
 #include "cli/programsetup.h"
 #include "document/merge.h"
-#include "fields/recordfields.h"
 #include "platform/codepages.h"
 
 namespace {
 
-std::string Quoted(std::string_view AnsiText)
-{
-    return "\"" + AnsiToUtf8(AnsiText) + "\"";
-}
-
-std::string Describe(const TMergeConflict &Conflict)
-{
-    const std::string User = Quoted(Conflict.Name);
-    switch (Conflict.Kind) {
-    case TConflictKind::Field: {
-        const TRecordField &Field = RecordFields[static_cast<std::size_t>(Conflict.Field)];
-        auto Value
-            = [&](const std::string &Bytes) { return Quoted(FieldValueString(Bytes, Field)); };
-        return User + " " + FieldTitle(Field) + ": BASE " + Value(Conflict.Base) + ", MINE "
-            + Value(Conflict.Mine) + ", THEIRS " + Value(Conflict.Theirs);
-    }
-    case TConflictKind::AddedBoth:
-        return User + ": added in MINE and in THEIRS with other values";
-    case TConflictKind::RemovedHere:
-        return User + ": removed in MINE, changed in THEIRS";
-    case TConflictKind::RemovedThere:
-        return User + ": changed in MINE, removed in THEIRS";
-    case TConflictKind::SameName:
-        return User + ": a user of MINE and one of THEIRS would have this name";
-    case TConflictKind::TooMany:
-        break;
-    }
-    return "more than " + std::to_string(TUsers::MostUsers) + " users";
-}
-
-std::string Plural(int N, const char *Word)
-{
-    return std::to_string(N) + " " + Word + (N == 1 ? "" : "s");
-}
+const TConflictWords MergeWords
+    = {"BASE",    "MINE",      "THEIRS",
+       "in MINE", "in THEIRS", "a user of MINE and one of THEIRS would have this name"};
 
 int RunMerge(const TCommandLine &Line, TOutput &Out)
 {
@@ -66,7 +35,7 @@ int RunMerge(const TCommandLine &Line, TOutput &Out)
             std::string Listed = Plural(static_cast<int>(Result.Conflicts.size()), "conflict")
                 + "; nothing written (--prefer mine|theirs decides them all):";
             for (const TMergeConflict &Conflict : Result.Conflicts)
-                Listed += "\n  " + Describe(Conflict);
+                Listed += "\n  " + ConflictText(Conflict, MergeWords);
             throw ECommandError(Listed, 1);
         }
         Result.ChooseAll(Prefer == "mine" ? TMergeSide::Mine : TMergeSide::Theirs);

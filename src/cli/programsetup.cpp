@@ -218,17 +218,12 @@ std::unique_ptr<TUsers> LoadUserBase(const TInputFile &Base)
     return Users;
 }
 
-std::unique_ptr<TBrevandUsers> LoadUserBaseToChange(const std::string &Path)
+void OpenUserBaseToChange(TUserBaseDocument &Document, const std::string &Path)
 {
     SelectCodePages(ChooseBaseCodePages(NurvelIniFileName(), Path, GivenCodePages).Pair);
-    auto Users = std::make_unique<TBrevandUsers>();
-    TDocumentState Document;
-    Document.HasFileName = true;
     TMessageCapture Shown;
-    Users->LoadFromFile(Path, Document);
-    if (!Document.HasFileName)
+    if (!Document.Open(Path))
         throw ECommandError(Shown.Text() + ": " + WhyRefused(Path));
-    return Users;
 }
 
 TMessageCapture::TMessageCapture()

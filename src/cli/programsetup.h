@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commandline.h"
+#include "document/userbasedocument.h"
 #include "platform/messages.h"
 #include "userbase/brevandusers.h"
 #include "userbase/users.h"
@@ -50,9 +51,9 @@ constexpr std::int64_t MostBaseBytes = std::int64_t {TUsers::MostUsers} * UserRe
 // selected. ECommandError "Error while opening the file NAME: why" when refused.
 std::unique_ptr<TUsers> LoadUserBase(const TInputFile &Base);
 
-// The same pair chosen, but read by Nurvel's own reader, for a command that writes the base
+// The same pair chosen, but the base opened as Nurvel's document, for a command that writes it
 // back. Nothing is written to the INI file.
-std::unique_ptr<TBrevandUsers> LoadUserBaseToChange(const std::string &Path);
+void OpenUserBaseToChange(TUserBaseDocument &Document, const std::string &Path);
 
 // Keeps what the core's readers show ("Error while opening the file ...") for the command's
 // own message, instead of printing it; the previous hook returns at the end of the scope.

@@ -65,14 +65,14 @@ std::string Shown(const TRecordField &Field, const TUserRecord &Record)
     return Iso;
 }
 
-struct TUserChange
+struct TUserEdit
 {
     TUserRecord *User;
     TUserRecord Changed;
 };
 
 // Two users may not end up with names equal without regard to letter case.
-void RefuseEqualNames(const TBaseChange &Change, const std::vector<TUserChange> &Changes)
+void RefuseEqualNames(const TBaseChange &Change, const std::vector<TUserEdit> &Changes)
 {
     if (Changes.empty() || Changes.front().User->Name.View() == Changes.front().Changed.Name.View())
         return;
@@ -80,8 +80,8 @@ void RefuseEqualNames(const TBaseChange &Change, const std::vector<TUserChange> 
     if (Changes.size() > 1)
         throw ECommandError("the new name '" + Name + "' would be the name of "
                             + std::to_string(Changes.size()) + " users; nothing written");
-    for (std::int16_t I = 0; I < Change.Users->Count(); ++I) {
-        const TUserRecord *Other = Change.Users->Get(I);
+    for (std::int16_t I = 0; I < Change.Users().Count(); ++I) {
+        const TUserRecord *Other = Change.Users().Get(I);
         if (Other != Changes.front().User
             && AnsiSameText(Other->Name.View(), Changes.front().Changed.Name.View()))
             throw ECommandError("a user named '" + AnsiToUtf8(Other->Name.View())
@@ -93,12 +93,12 @@ int RunSet(const TCommandLine &Line, TOutput &Out)
 {
     const TAssignment Assignment = AssignmentOf(Line.Operands[1]);
     const TRecordField &Field = *Assignment.Field;
-    const TBaseChange Change = ReadForChange(Line);
+    TBaseChange Change = ReadForChange(Line);
 
-    std::vector<TUserChange> Changes;
+    std::vector<TUserEdit> Changes;
     std::string Lines;
     for (TUserRecord *User : Change.Chosen) {
-        TUserChange One {User, *User};
+        TUserEdit One {User, *User};
         try {
             StoreFieldValue(One.Changed, Field, Assignment.Parsed);
         } catch (const std::exception &Error) {
@@ -120,7 +120,7 @@ int RunSet(const TCommandLine &Line, TOutput &Out)
     const auto Count = std::to_string(Changes.size());
     if (!Line.Flag("yes")) {
         Out << "would set " + What + " for " + Count + " of "
-                + std::to_string(Change.Users->Count()) + " users" + Unchanged
+                + std::to_string(Change.Users().Count()) + " users" + Unchanged
                 + " (add --yes to change them):\n" + Lines;
         return 0;
     }
@@ -128,7 +128,7 @@ int RunSet(const TCommandLine &Line, TOutput &Out)
         Out << "changed no user" + Unchanged + "; " + Change.Path + " is unchanged\n";
         return 0;
     }
-    for (const TUserChange &One : Changes)
+    for (const TUserEdit &One : Changes)
         *One.User = One.Changed;
     const std::string Backup = WriteChange(Change);
     Out << "set " + What + " for " + Count + " users in " + Change.Path + Unchanged
@@ -151,8 +151,9 @@ const TCommandDef SetCommand = {
     "EXPR is a condition of Nurvel's filter field, as list --where takes it; --where is\n"
     "needed. Without --yes nothing is written: each change is listed. With --yes the base\n"
     "as it was is kept in BASE.bak (unless Backup=0 in nurvel.ini) and the base is written\n"
-    "through a new file renamed over it; nothing is written when another program has\n"
-    "changed BASE since it was read.\n",
+    "through a new file renamed over it. What another program wrote to BASE since it was\n"
+    "read is merged in, per user and field; where it changed the same field of a user to\n"
+    "another value, nothing is written.\n",
     {{"where", "EXPR", "the users to change (needed)"},
      {"yes", nullptr, "change them; without it only list the changes"}},
     "nurvel-users set users.brv --where 'guest=yes calls<3' security=20 --yes",

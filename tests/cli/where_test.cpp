@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Nurvel developers
 // --where of list, remove and set, run as a program and checked by the bytes of the files:
-// the dry run changes nothing, --yes writes the base and its backup, and a base changed by
-// another program or a change that would make two names equal is not written.
+// the dry run changes nothing, --yes writes the base and its backup, what another program
+// wrote meanwhile is merged in, and a conflict with it or a change that would make two names
+// equal is not written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "cli/basechange.h"
 #include "cli/clifixtures.h"
@@ -20,6 +28,7 @@
 #include "fields/fieldcompare.h"
 #include "fields/options.h"
 #include "platform/codepages.h"
+#include "platform/safefile_internal.h"
 #include "userbase/brevandusers.h"
 
 namespace {
@@ -197,25 +206,229 @@ TEST_F(Where, RefusalsWriteNothing)
     }
 }
 
-TEST_F(Where, ABaseChangedSinceItWasReadIsNotWritten)
+// What a BBS does after a call: the caller's record rewritten in place at its offset; a new
+// caller's appended (Position -1).
+void WriteAsTheBoard(const std::string &Path, int Position, const TUserRecord &Record)
 {
-    // Another program writes the base between the read and the write.
-    const std::string Theirs = BaseBytes({Records_[3]});
-    BeforeChangeWritten = [&](const std::string &Path) { WriteFileBytes(Path, Theirs); };
-    Options.Backup = true;
-    const TCommandLine Line = ParseCommandLine({"remove", Base_, "--where", "calls=1", "--yes"});
+    const int Fd = open(Path.c_str(), O_WRONLY | (Position < 0 ? O_APPEND : 0));
+    ASSERT_GE(Fd, 0);
+    const off_t At = Position < 0 ? 0 : static_cast<off_t>(Position) * UserRecordSize;
+    const ssize_t Put
+        = Position < 0 ? write(Fd, &Record, sizeof Record) : pwrite(Fd, &Record, sizeof Record, At);
+    EXPECT_EQ(Put, static_cast<ssize_t>(sizeof Record));
+    close(Fd);
+}
+
+// A command run in this process, so that the hooks reach it; Options.Backup as nurvel.ini
+// would leave it.
+struct TRunHere
+{
+    int Status = 0;
+    std::string Out;
+    std::string Err; // the command's error, else the notes on standard error
+};
+
+TRunHere RunHere(const std::vector<std::string> &Args)
+{
+    TRunHere Run;
+    const TCommandLine Line = ParseCommandLine(Args);
     TOutput Out(TOutput::InMemory);
+    ::testing::internal::CaptureStderr();
     try {
-        Line.Run(Line, Out);
-        ADD_FAILURE() << "written";
+        Run.Status = Line.Run(Line, Out);
     } catch (const ECommandError &Error) {
-        EXPECT_EQ(std::string(Error.what()),
-                  Base_ + " was changed by another program since it was read; nothing written");
+        Run.Status = Error.Status;
+        Run.Err = Error.what();
     }
-    BeforeChangeWritten = nullptr;
+    const std::string Notes = ::testing::internal::GetCapturedStderr();
+    if (Run.Err.empty())
+        Run.Err = Notes;
+    Run.Out = Out.Text();
+    return Run;
+}
+
+// Another program writes the base between the read and the write: the command merges that
+// write in, and the file then holds both sides' changes; the backup holds the file as the
+// other program left it, just before this write.
+TEST_F(Where, AWriteOfAnotherProgramSinceTheReadIsMergedIn)
+{
+    TUserRecord Boris = Records_[1];
+    Boris.NoCalls = 8;
+    TUserRecord Clara = Records_[2];
+    Clara.NoCalls = 9;
+    const TUserRecord Zoe = UserNamed("Zoe");
+    const struct
+    {
+        std::vector<std::string> Args;
+        std::vector<std::pair<int, TUserRecord>> Theirs; // the other program's writes
+        std::vector<TUserRecord> Result;
+        const char *Out;
+        const char *Note;
+    } Cases[] = {
+        {{"remove", Base_, "--where", "calls=1", "--yes"},
+         {{1, Boris}, {-1, Zoe}},
+         {Boris, Records_[2], Records_[4], Records_[5], Records_[7], Records_[8], Zoe},
+         "removed 3 users from %s; the base as it was is %s.bak:\nAnna\nDmitri\nGleb\n",
+         "its changes to 2 users"},
+        // The same user, another field.
+        {{"set", Base_, "--where", "location=a calls>1", "security=20", "--yes"},
+         {{2, Clara}},
+         {},
+         "set Security to '20' for 3 users in %s; the base as it was is %s.bak:\n"
+         "Clara: 10 -> 20\nEgor: 10 -> 20\nIgor: 10 -> 20\n",
+         "its changes to 1 user"},
+    };
+    Options.Backup = true;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Args[0]);
+        WriteFileBytes(Base_, Bytes_);
+        std::filesystem::remove(Backup());
+        std::string Theirs;
+        int Calls = 0;
+        BeforeChangeWritten = [&](const std::string &Path) {
+            if (Calls++ != 0)
+                return;
+            for (const auto &[Position, Record] : Case.Theirs)
+                WriteAsTheBoard(Path, Position, Record);
+            Theirs = ReadFileBytes(Path);
+        };
+        const TRunHere Run = RunHere(Case.Args);
+        BeforeChangeWritten = nullptr;
+        EXPECT_EQ(Run.Status, 0) << Run.Err;
+        std::vector<TUserRecord> Expected = Case.Result;
+        if (Expected.empty()) {
+            Expected = Records_;
+            Expected[2] = Clara;
+            for (const int I : {2, 4, 8})
+                Expected[static_cast<std::size_t>(I)].Security = 20;
+        }
+        EXPECT_EQ(ReadFileBytes(Base_), BaseBytes(Expected));
+        EXPECT_EQ(ReadFileBytes(Backup()), Theirs);
+        char Out[512];
+        std::snprintf(Out, sizeof Out, Case.Out, Base_.c_str(), Base_.c_str());
+        EXPECT_EQ(Run.Out, Out);
+        EXPECT_EQ(Run.Err,
+                  "nurvel-users: " + Base_ + " was changed by another program since it was read; "
+                      + Case.Note + " are kept beside this command's\n");
+    }
     Options.Backup = false;
-    EXPECT_EQ(ReadFileBytes(Base_), Theirs);
-    EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+// A write that lands after the save's check, while the new file is flushed, is found by the
+// last look before the rename and merged in too.
+TEST_F(Where, AWriteJustBeforeTheRenameIsMergedIn)
+{
+    TUserRecord Boris = Records_[1];
+    Boris.NoCalls = 8;
+    static std::function<void()> AtFlush;
+    int Flushes = 0;
+    AtFlush = [&] {
+        if (Flushes++ == 0)
+            WriteAsTheBoard(Base_, 1, Boris);
+    };
+    SafeFileCalls().Fsync = [](int Fd) {
+        AtFlush();
+        return SystemSafeFileCalls().Fsync(Fd);
+    };
+    const TRunHere Run = RunHere({"remove", Base_, "--where", "name=anna", "--yes"});
+    SafeFileCalls() = SystemSafeFileCalls();
+    AtFlush = nullptr;
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    std::vector<TUserRecord> Expected(Records_.begin() + 1, Records_.end());
+    Expected[0] = Boris;
+    EXPECT_EQ(ReadFileBytes(Base_), BaseBytes(Expected));
+    EXPECT_GE(Flushes, 2) << "written once only";
+    EXPECT_NE(Run.Err.find("its changes to 1 user are kept"), std::string::npos) << Run.Err;
+}
+
+// Where both sides changed one thing, the command cannot ask: it names the users and fields,
+// and the file stays as the other program wrote it, without a backup.
+TEST_F(Where, AConflictingWriteOfAnotherProgramStopsTheChange)
+{
+    TUserRecord Clara = Records_[2];
+    Clara.Security = 40;
+    TUserRecord Anna = Records_[0];
+    Anna.NoCalls = 2;
+    const struct
+    {
+        std::vector<std::string> Args;
+        TUserRecord Theirs;
+        int Position;
+        bool Always; // the other program writes again before every attempt
+        std::string Err;
+    } Cases[] = {
+        {{"set", Base_, "--where", "calls>1", "security=30", "--yes"},
+         Clara,
+         2,
+         false,
+         Base_
+             + " was changed by another program since it was read, in what this command "
+               "changes too: 1 conflict; nothing written:\n"
+               "  \"Clara\" Security: as read \"10\", this command \"30\", another program "
+               "\"40\""},
+        {{"remove", Base_, "--where", "name=anna", "--yes"},
+         Anna,
+         0,
+         false,
+         Base_
+             + " was changed by another program since it was read, in what this command "
+               "changes too: 1 conflict; nothing written:\n"
+               "  \"Anna\": removed by this command, changed by another program"},
+        {{"remove", Base_, "--where", "name=igor", "--yes"},
+         Anna,
+         -1,
+         true,
+         Base_
+             + " kept being changed by another program while it was written; nothing "
+               "written"},
+    };
+    Options.Backup = true;
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Err);
+        WriteFileBytes(Base_, Bytes_);
+        int Calls = 0;
+        BeforeChangeWritten = [&](const std::string &Path) {
+            if (Case.Always || Calls++ == 0) {
+                TUserRecord Record = Case.Theirs;
+                if (Case.Always)
+                    Record.Name.Assign("New " + std::to_string(Calls++));
+                WriteAsTheBoard(Path, Case.Position, Record);
+            }
+        };
+        const TRunHere Run = RunHere(Case.Args);
+        BeforeChangeWritten = nullptr;
+        EXPECT_EQ(Run.Status, 1);
+        EXPECT_EQ(Run.Err, Case.Err);
+        EXPECT_EQ(Run.Out, "");
+        std::string Expected = Bytes_;
+        if (Case.Always)
+            for (int I = 0; I < Calls; ++I) {
+                TUserRecord Record = Case.Theirs;
+                Record.Name.Assign("New " + std::to_string(I));
+                Expected += BaseBytes({Record});
+            }
+        else
+            Expected.replace(static_cast<std::size_t>(Case.Position) * UserRecordSize,
+                             UserRecordSize, BaseBytes({Case.Theirs}));
+        EXPECT_EQ(ReadFileBytes(Base_), Expected);
+        EXPECT_FALSE(std::filesystem::exists(Backup()));
+    }
+    Options.Backup = false;
+}
+
+// The command cannot ask whether to go on without its backup: it stops.
+TEST_F(Where, ABackupThatCannotBeWrittenStopsTheChange)
+{
+    std::filesystem::create_directory(Backup());
+    const TRunResult Refused = Run({"set", Base_, "--where", "name=anna", "security=5", "--yes"});
+    EXPECT_EQ(Refused.Status, 1);
+    const std::string &Err = Refused.Err;
+    const std::string Start = "nurvel-users: cannot write the backup " + Backup() + ": ";
+    EXPECT_EQ(Err.substr(0, Start.size()), Start) << Err;
+    const std::string End = "; nothing written\n";
+    EXPECT_EQ(Err.substr(Err.size() - std::min(Err.size(), End.size())), End);
+    EXPECT_EQ(Refused.Out, "");
+    EXPECT_EQ(ReadFileBytes(Base_), Bytes_);
 }
 
 } // namespace
