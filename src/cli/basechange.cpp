@@ -131,3 +131,24 @@ std::string WriteChange(TBaseChange &Change)
         Document.TakeMerge(*Merge);
     }
 }
+
+void ReplaceBase(TUserBaseDocument &Document, const std::string &Path)
+{
+    std::string Why;
+    const TSaveOptions Save = CommandSaveOptions(Why);
+    // Replacing is what was asked for: a write of another program during it is replaced too.
+    for (int Attempt = 1;; ++Attempt) {
+        TSaveResult Result;
+        try {
+            Result = Document.SaveAs(Path, Save);
+        } catch (const std::exception &Error) {
+            throw ECommandError("cannot write " + Path + ": " + Error.what());
+        }
+        if (Saved(Result, Why))
+            return;
+        if (Attempt == SaveAttempts)
+            throw ECommandError(Path
+                                + " kept being changed by another program while it was "
+                                  "written; nothing written");
+    }
+}

@@ -13,7 +13,7 @@
 #include "document/userbasedocument.h"
 #include "fields/userquery.h"
 
-// What remove and set share: the base opened as Nurvel's document, the users
+// What remove, set and import-text share: the base opened as Nurvel's document, the users
 // that --where picks, and the write through the document's own save.
 
 // The commands' documents hash every byte for their stamps: a base holds at most about 10 MB.
@@ -41,6 +41,10 @@ TBaseChange ReadForChange(const TCommandLine &Line);
 // the command cannot ask whether to go on without one. The name of the backup written, or the
 // empty text.
 std::string WriteChange(TBaseChange &Change);
+
+// Writes Document's users to Path in place of whatever file is there (import-text): the
+// backup of an existing one as WriteChange takes it, then the new file renamed over it.
+void ReplaceBase(TUserBaseDocument &Document, const std::string &Path);
 
 // Runs in WriteChange before each save, for tests that change the file there as another
 // program would; empty in the program.

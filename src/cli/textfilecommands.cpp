@@ -9,16 +9,14 @@
 
 #include <sys/stat.h>
 
+#include "cli/basechange.h"
 #include "cli/commanderror.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/programsetup.h"
-#include "fields/options.h"
-#include "platform/backupfile.h"
 #include "platform/codepages.h"
 #include "platform/errors.h"
 #include "platform/safefile.h"
-#include "userbase/brevandusers.h"
 #include "userbase/textusers.h"
 
 namespace {
@@ -179,22 +177,9 @@ int RunImportText(const TCommandLine &Line, TOutput & /*Out*/)
                      Taken.c_str());
     }
 
-    if (Exists && Options.Backup) {
-        const std::string Backup = BackupFileName(Base);
-        try {
-            WriteBackupCopy(Base, Backup);
-        } catch (const std::exception &Error) {
-            throw ECommandError("cannot write the backup " + Backup + ": " + Error.what()
-                                + "; nothing written");
-        }
-    }
-    TBrevandUsers Users;
-    Users.TakeAllFrom(Text);
-    try {
-        Users.SaveToFile(Base); // a new file renamed over the old one
-    } catch (const std::exception &Error) {
-        throw ECommandError("cannot write " + Base + ": " + Error.what());
-    }
+    TUserBaseDocument Written(HashAll);
+    Written.Users().TakeAllFrom(Text);
+    ReplaceBase(Written, Base);
     return 0;
 }
 
