@@ -153,7 +153,7 @@ const TCommandDef SetCommand = {
     "as it was is kept in BASE.bak (unless Backup=0 in nurvel.ini) and the base is written\n"
     "through a new file renamed over it. What another program wrote to BASE since it was\n"
     "read is merged in, per user and field; where it changed the same field of a user to\n"
-    "another value, nothing is written.\n",
+    "another value, or removed a user this changes, nothing is written.\n",
     {{"where", "EXPR", "the users to change (needed)"},
      {"yes", nullptr, "change them; without it only list the changes"}},
     "nurvel-users set users.brv --where 'guest=yes calls<3' security=20 --yes",
