@@ -114,8 +114,9 @@ struct TFixture
     void Load(const char *Name)
     {
         Filter()->clear();
-        Main->Document.HasFileName = true;
-        Main->Users.LoadFromFile(Dir + "/" + std::string(Name), Main->Document);
+        TDocumentState Named;
+        Named.HasFileName = true;
+        Main->Users.LoadFromFile(Dir + "/" + std::string(Name), Named);
         Main->FillGrid();
         Main->SelectRow(1);
         QApplication::processEvents();

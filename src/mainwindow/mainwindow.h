@@ -52,18 +52,11 @@ public:
     TMainForm(const TMainForm &) = delete;
     TMainForm &operator=(const TMainForm &) = delete;
 
-    // The user base being edited: the list, its file's stamp, the base of the next merge and
-    // the save pipeline. Users is its list, under the name the window's code has always used.
+    // The user base being edited: the list, its file's name and stamp, the base of the next
+    // merge and the save pipeline. Users is its list, under the name the window's code has
+    // always used. Whether it is modified is the undo stack's alone (Modified()).
     TUserBaseDocument UserBase;
     TBrevandUsers &Users = UserBase.Users();
-    // The document's name as the window shows it. Whether it is modified is the undo stack's
-    // alone (Modified()): the state's own flag is hidden.
-    struct TWindowDocument : TDocumentState
-    {
-    private:
-        using TDocumentState::Modified;
-    };
-    TWindowDocument Document; // CurrentFileName, HasFileName
 
     // Document state and caption. Modified: the undo stack is away from its clean index (or
     // has none, as after New or a merge taken into memory).
@@ -262,7 +255,8 @@ private:
     void LoadUserBase(const std::string &FileName);
     // The save proper: asks when another program changed the file since Nurvel read or wrote
     // it, backs it up before the first save of an opening. False when a question stopped it.
-    bool WriteUserBase();
+    // Target: the document's own file, or the name a Save As chose.
+    bool WriteUserBase(const std::string &Target);
     // The watch saw another program's change. NewBurst: after a quiet time (basewatch.h).
     void BaseChangedOutside(bool NewBurst);
     // Reads the unchanged base again and tells in the note what the other program changed.

@@ -12,8 +12,8 @@ class FileCommandsTest : public TMainFormTest
 protected:
     void ExpectState(bool HasFileName, const std::string &FileName, bool Modified)
     {
-        EXPECT_EQ(Form->Document.HasFileName, HasFileName);
-        EXPECT_EQ(Form->Document.CurrentFileName, FileName);
+        EXPECT_EQ(Form->UserBase.HasFileName(), HasFileName);
+        EXPECT_EQ(Form->UserBase.FileName(), FileName);
         EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
@@ -199,8 +199,11 @@ TEST_F(FileCommandsTest, DialogsStartInTheDirectoryOfTheCurrentFile)
                  {false, "/somewhere/else.brv", Dir.Path()}};
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.FileName);
-        Main.Document.HasFileName = Case.HasFileName;
-        Main.Document.CurrentFileName = Case.FileName;
+        // The name a failed Save As leaves, which an untitled base only proposes.
+        if (!Case.HasFileName)
+            Main.UserBase.Untitle();
+        Main.UserBase.Rename(Case.FileName);
+        ASSERT_EQ(Main.UserBase.HasFileName(), Case.HasFileName);
         Script.OpenAnswers.push_back(std::nullopt);
         Action("Open1")->trigger();
         Script.SaveAnswers.push_back(std::nullopt);

@@ -111,14 +111,14 @@ TEST_F(FileHistoryTest, OpeningOneAsksAboutChangesFirst)
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     OtherItem->trigger();
     EXPECT_EQ(Script.Questions.last(), Q("Save changes to file " + BasePath() + "?"));
-    EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+    EXPECT_EQ(Main.UserBase.FileName(), BasePath());
     EXPECT_EQ(Main.Users.Count(), 1);
     EXPECT_TRUE(Main.Modified());
 
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Action("RecentFile2")->trigger();
-    EXPECT_EQ(Main.Document.CurrentFileName, Other);
-    EXPECT_TRUE(Main.Document.HasFileName);
+    EXPECT_EQ(Main.UserBase.FileName(), Other);
+    EXPECT_TRUE(Main.UserBase.HasFileName());
     EXPECT_FALSE(Main.Modified());
     ASSERT_EQ(Main.Users.Count(), 1);
     EXPECT_EQ(Main.Users.Get(0)->Name.View(), "other.brv");

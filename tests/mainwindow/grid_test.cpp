@@ -419,7 +419,7 @@ TEST_F(GridTest, AFailedFillAtStartAndAfterOpenShowsTheUsersUnsorted)
     EXPECT_TRUE(RowsAreUsersOfTheList(Main));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/3]"));
     EXPECT_FALSE(Main.Modified());
-    EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
+    EXPECT_EQ(Main.UserBase.FileName(), Dir.File("other.brv"));
 }
 
 } // namespace

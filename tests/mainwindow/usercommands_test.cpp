@@ -516,7 +516,7 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     EXPECT_EQ(Main.CurrentRow(), 1);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/5]"));
     EXPECT_FALSE(Main.Modified());
-    EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+    EXPECT_EQ(Main.UserBase.FileName(), BasePath());
     EXPECT_TRUE(Script.Messages.isEmpty());
 }
 
