@@ -518,6 +518,18 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     EXPECT_FALSE(Main.Modified());
     EXPECT_EQ(Main.UserBase.FileName(), BasePath());
     EXPECT_TRUE(Script.Messages.isEmpty());
+
+    // A text file that cannot be read leaves an empty base without a name, after its message;
+    // the base file itself stays as it was.
+    const std::string Base = ReadFileBytes(BasePath());
+    std::filesystem::remove(Dir.File("users.bbs"));
+    Main.Readingtest1Click();
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(Main.Users.Count(), 0);
+    EXPECT_FALSE(Main.UserBase.HasFileName());
+    EXPECT_EQ(Main.UserBase.FileName(), "<No Name>");
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
+    EXPECT_EQ(ReadFileBytes(BasePath()), Base);
 }
 
 } // namespace
