@@ -121,7 +121,7 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
     WriteUsers({MakeUser("Anna")});
     WriteBase(Dir.File("other.brv"), {MakeUser("Clara")});
     TMainForm &Main = Start();
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
 
     // Cancelling the dialog asks no question.
     Script.OpenAnswers.push_back(std::nullopt);
@@ -221,13 +221,14 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheBaseChanged)
     WriteUsers({MakeUser("Anna")});
     TMainForm &Main = Start();
     const std::string Nowhere = Dir.File("missing/copy.brv");
+    SetCalls(Main, 0, 5);
     for (const bool Untitled : {false, true}) {
         SCOPED_TRACE(Untitled ? "untitled" : "titled");
+        // New leaves a changed base of its own.
         if (Untitled) {
             Script.Answers.push_back(TPrompts::TAnswer::No); // the changes of the first round
             Action("New1")->trigger();
         }
-        Main.SetModified(true);
         Script.Messages.clear();
         Script.SaveAnswers.push_back(Q(Nowhere));
         Action("SaveAs1")->trigger();

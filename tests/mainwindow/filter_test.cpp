@@ -138,7 +138,7 @@ TEST_F(FilterTest, ShowsTheUsersWhoseFourFieldsHoldTheText)
 TEST_F(FilterTest, KeysReachTheFieldAndEscOnlyEmptiesIt)
 {
     TMainForm &Main = StartWithSeven();
-    Main.SetModified(true); // an Exit would ask, and the script has no answer
+    SetCalls(Main, 0, 5); // an Exit would ask, and the script has no answer
 
     // "/" in the grid moves to the field without typing itself; Ctrl+K from anywhere.
     Key(Main.Grid(), Qt::Key_Slash);

@@ -410,10 +410,16 @@ TEST_F(GridTest, AFailedFillAtStartAndAfterOpenShowsTheUsersUnsorted)
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Clara", "Boris"}));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
 
-    Main.SetModified(true);
+    // Clara removed: the base is changed, and Boris alone sorts without a failure.
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Action("Removeuser1")->trigger();
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Boris"}));
+    EXPECT_TRUE(Main.Modified());
     Script.OpenAnswers.push_back(Q(Dir.File("other.brv")));
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Action("Open1")->trigger();
+    EXPECT_EQ(Script.Questions.last(), Q("Save changes to file " + BasePath() + "?"));
     EXPECT_EQ(Script.Messages.size(), 2);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Emma", "Dmitri", "Boris"}));
     EXPECT_TRUE(RowsAreUsersOfTheList(Main));

@@ -66,7 +66,7 @@ TEST_F(StartFileTest, TheOptionsRememberItOnlyAfterAFileCommand)
          Opened},
         {"saved after a change", Before, true,
          [&] {
-             Form->SetModified(true);
+             SetCalls(*Form, 0, 5);
              Action("Save1")->trigger();
          },
          Given()},

@@ -4,6 +4,7 @@
 // Options, the window's own keys and the text user file operations.
 #include "mainformfixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -401,14 +402,17 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
 {
     InfoDialog1 = new TInfoDialog1;
     TMainForm &Main = StartWithFive();
-    Main.SetModified(true);
+    SetCalls(Main, 2, 40);
     QString Shown;
+    QString Calls;
     DialogScripts.push_back([&](QDialog &Dialog) {
         Shown = Dialog.windowTitle();
+        Calls = Dialog.findChild<QLabel *>(QStringLiteral("Label6"))->text();
         Dialog.done(QDialog::Accepted);
     });
     Key(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(Shown, Q("Information for " + BasePath()));
+    EXPECT_EQ(Calls, QStringLiteral("40"));
     EXPECT_EQ(Main.Users.Count(), 5);
     EXPECT_TRUE(Main.Modified());
     Main.SetModified(false);
@@ -421,7 +425,7 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
 TEST_F(UserCommandsTest, EscapeExitsThroughTheUnsavedChangesQuestion)
 {
     TMainForm &Main = StartWithFive();
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     Key(Qt::Key_Escape);
     EXPECT_EQ(Script.Questions.size(), 1);
