@@ -61,7 +61,6 @@ public:
     // Document state and caption. Modified: the undo stack is away from its clean index (or
     // has none, as after New or a merge taken into memory).
     bool Modified() const;
-    void SetModified(bool Value);
     void EnableEdit(bool Enabled);
     void UpdateCaption();
     // True when the current base may be replaced or dropped; asks when it has changes.
@@ -124,6 +123,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Value false: the state now is the one undoing comes back to (Save, Open, the start);
+    // true without a recorded change: there is none to come back to (New, a merge).
+    void SetModified(bool Value);
     void ConnectCommands();
     void FormCreate();
     void FormShow();

@@ -63,7 +63,6 @@ TEST_F(FileCommandsTest, NewGivesAnUntitledChangedBaseAfterTheQuestion)
             EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
         }
         EXPECT_EQ(ReadFileBytes(BasePath()) != Original, Case.Saved);
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -136,7 +135,6 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
     EXPECT_EQ(Script.Questions.size(), 1);
     ExpectState(true, BasePath(), true);
     EXPECT_EQ(Main.UserOfRow(1)->Name.View(), "Anna");
-    Main.SetModified(false);
 }
 
 TEST_F(FileCommandsTest, SaveRightAfterNewAsksForANameInTheProgramDirectory)
@@ -154,7 +152,6 @@ TEST_F(FileCommandsTest, SaveRightAfterNewAsksForANameInTheProgramDirectory)
     EXPECT_EQ(Request.Filters, Filters);
     EXPECT_EQ(Request.DefaultSuffix, QStringLiteral("brv"));
     ExpectState(false, "<No Name>", true);
-    Main.SetModified(false);
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheBaseAndLaterSavesGoThereWithoutADialog)
@@ -236,7 +233,6 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheBaseChanged)
         ExpectState(!Untitled, Nowhere, true);
         EXPECT_FALSE(std::filesystem::exists(Nowhere));
     }
-    Main.SetModified(false);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(FileHistoryTest, SaveAsOffersTheCurrentName)
     std::filesystem::create_directory(Sub);
     const std::string Base = Sub + "/club.brv";
     WriteBase(Base, {MakeUser("Anna")});
-    TMainForm &Main = Start();
+    Start();
     Open(Base);
     Script.SaveAnswers = {std::nullopt, std::nullopt};
     Action("SaveAs1")->trigger();
@@ -146,7 +146,6 @@ TEST_F(FileHistoryTest, SaveAsOffersTheCurrentName)
     Action("New1")->trigger();
     Action("SaveAs1")->trigger();
     EXPECT_EQ(Script.SaveRequests[1].FileName, QString());
-    Main.SetModified(false);
 }
 
 } // namespace

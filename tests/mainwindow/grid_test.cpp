@@ -154,7 +154,6 @@ TEST_F(GridTest, ModelKeepsTheModelRulesThroughRefills)
     QAbstractItemModelTester Tester(Main.GridModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     Main.FillGrid();
-    Main.SetModified(false);
     Action("New1")->trigger();
     EXPECT_EQ(Main.GridModel()->rowCount(), 1);
     EXPECT_EQ(Main.GridModel()->index(0, 1).data().toString(), QString());

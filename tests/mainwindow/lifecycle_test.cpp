@@ -263,7 +263,6 @@ TEST_F(LifecycleTest, ToolbarButtonsPerformTheirMenuItems)
     EXPECT_TRUE(Button("SpeedButton2")->isEnabled());
     EXPECT_EQ(Script.OpenRequests.size(), 1);
     EXPECT_TRUE(Script.SaveRequests.isEmpty());
-    Main.SetModified(false);
 }
 
 // Ins, Del and Enter are menu shortcuts of the whole window, also while the grid has the
@@ -403,7 +402,6 @@ TEST_F(LifecycleTest, AFailedSaveOnCloseKeepsTheWindowOpen)
     ASSERT_EQ(Script.Messages.size(), 2);
     EXPECT_EQ(Script.Messages.last(), Script.Messages.first());
     EXPECT_TRUE(Script.SaveAnswers.empty());
-    Main.SetModified(false);
 }
 
 } // namespace

@@ -48,7 +48,6 @@ TEST_F(MenuKeysTest, LeavingTheMenusGivesTheGridItsKeys)
     Press(Qt::Key_Escape);
     EXPECT_EQ(Script.Questions.size(), 1);
     EXPECT_TRUE(Main.isVisible());
-    Main.SetModified(false);
 }
 
 } // namespace

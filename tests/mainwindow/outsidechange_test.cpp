@@ -151,7 +151,6 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
                 EXPECT_EQ(Script.Choices.size(), 1);
                 EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 9);
             }
-            Main.SetModified(false);
             Form.reset();
             Script.Choices.clear();
             Script.ChoiceButtons.clear();

@@ -113,7 +113,6 @@ TEST_F(ShortcutsTest, EveryKeyTriggersItsItemAndNoOther)
     EXPECT_EQ(Main.Users.Count(), 1);
     EXPECT_EQ(Script.SaveRequests.size(), 1);
     EXPECT_EQ(Script.OpenRequests.size(), 2);
-    Main.SetModified(false);
 }
 
 // The menus show the program's own key where it has one, and offer the others beside it.
@@ -181,7 +180,6 @@ TEST_F(ShortcutsTest, StandardClipboardKeysMoveWholeUsers)
     QTest::keyClick(Filter, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Bor"));
     EXPECT_EQ(Main.Users.Count(), 2);
-    Main.SetModified(false);
 }
 
 } // namespace

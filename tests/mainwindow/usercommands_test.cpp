@@ -108,7 +108,6 @@ TEST_F(UserCommandsTest, AddTakesANewUserOrRefusesItsName)
             EXPECT_EQ(Main.CurrentRow(), 2);
             EXPECT_FALSE(Main.Modified());
         }
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -158,7 +157,6 @@ TEST_F(UserCommandsTest, ViewOnAnEmptyBaseAddsAUser)
     EXPECT_EQ(ListNames(Main), std::vector<std::string> {"First"});
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/1]"));
     EXPECT_TRUE(Action("Removeuser1")->isEnabled());
-    Main.SetModified(false);
 }
 
 // Sorted by name: a renamed user moves, and the selection stays at the old row number, since
@@ -183,7 +181,6 @@ TEST_F(UserCommandsTest, ViewEditsTheUserInPlaceAndKeepsTheRowNumber)
     Action("View1")->trigger();
     EXPECT_EQ(Boris->Name.View(), "Zed"); // names are capitalised by the dialog
     EXPECT_EQ(Main.CurrentRow(), 5);
-    Main.SetModified(false);
 }
 
 // Two users of one name would break the list; the edit is refused as Add refuses the name.
@@ -221,7 +218,6 @@ TEST_F(UserCommandsTest, RemoveSelectsTheFollowingRowOrTheNewLast)
         EXPECT_EQ(Main.CurrentRow(), Case.Selected);
         EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [%1/4]").arg(Case.Selected));
         EXPECT_TRUE(Main.Modified());
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -258,7 +254,6 @@ TEST_F(UserCommandsTest, RemovingTheOnlyUserLeavesTheEmptyGrid)
         EXPECT_TRUE(Action(Name)->isEnabled()) << Name;
     Action("RemoveUser2")->trigger();
     EXPECT_EQ(Script.Questions.size(), 1);
-    Main.SetModified(false);
 }
 
 // Repeated Search Again visits, in the displayed order, every user whose name holds the text
@@ -415,7 +410,6 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
     EXPECT_EQ(Calls, QStringLiteral("40"));
     EXPECT_EQ(Main.Users.Count(), 5);
     EXPECT_TRUE(Main.Modified());
-    Main.SetModified(false);
     Form.reset();
     delete InfoDialog1;
     InfoDialog1 = nullptr;
@@ -448,7 +442,9 @@ TEST_F(UserCommandsTest, EscapeExitsThroughTheUnsavedChangesQuestion)
     EXPECT_TRUE(Main.isVisible());
     Activate();
 
-    Main.SetModified(false);
+    // The change undone: no unsaved changes, and Esc closes without a question.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Main.Modified());
     Key(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(Main.isVisible());
     EXPECT_EQ(Script.Questions.size(), 2);
@@ -511,7 +507,8 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     Script.Answers = {TPrompts::TAnswer::Yes, TPrompts::TAnswer::Yes};
     Key(Qt::Key_Delete);
     Key(Qt::Key_Delete);
-    Main.SetModified(false);
+    Action("Save1")->trigger();
+    ASSERT_FALSE(Main.Modified());
     ASSERT_EQ(Main.Users.Count(), 3);
     Main.Readingtest1Click();
     EXPECT_EQ(ListNames(Main),
