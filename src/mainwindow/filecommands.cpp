@@ -229,7 +229,6 @@ void TMainForm::LoadUserBase(const std::string &FileName)
     SelectBaseCodePages(IniFileName(), Name);
     // A file that cannot be read leaves an untitled base, after its message.
     UserBase.Open(Name);
-    BackedUp_ = false;
     OutsideChangeTold_ = false;
     TheirChanges_.clear();
     if (UserBase.HasFileName())
@@ -292,8 +291,9 @@ bool TMainForm::WriteUserBase(const std::string &Target)
     Save.Overwrite = Overwrite || !StampFile(FileName, -1).Exists;
     // "Save anyway" answered for what the file held then: a later write asks again.
     Save.MergeRetries = Overwrite ? 0 : MostSaveMerges;
-    // What another program wrote is kept as the backup as well as the base as opened.
-    Save.Backup = OverBase && Options.Backup && (!BackedUp_ || Outside);
+    // The backup keeps the base as opened, at the first save of this opening, and what another
+    // program wrote.
+    Save.Backup = OverBase && Options.Backup && (!UserBase.SavedSinceOpen() || Outside);
     Save.BackupFailed = [this](const std::string &Backup, const std::string &Error) {
         const QString Question
             = tr("The backup %1 could not be written: %2.\n\nSave without a backup?")
@@ -310,10 +310,8 @@ bool TMainForm::WriteUserBase(const std::string &Target)
     } catch (...) {
         // A failure after the rename (the directory's flush) leaves Nurvel's file in place: it
         // is no other program's change.
-        if (UserBase.Stamp().Exists && !UserBase.Stamp().SameContent(Before)) {
-            BackedUp_ = true;
+        if (UserBase.Stamp().Exists && !UserBase.Stamp().SameContent(Before))
             BaseWatch().Remember(FileName, UserBase.Stamp());
-        }
         throw;
     }
     if (Result.Merges > 0) {
@@ -324,7 +322,6 @@ bool TMainForm::WriteUserBase(const std::string &Target)
         return false;
     if (Result.Status == TSaveStatus::ChangedOutside)
         return WriteUserBase(FileName);
-    BackedUp_ = true;
     OutsideChangeTold_ = false;
     BaseWatch().Remember(FileName, UserBase.Stamp());
     if (!MergedNote.isEmpty())

@@ -317,7 +317,6 @@ private:
     TUserHandle FilterKept_;
     bool FilterChoseRow_ = false;
     TBaseWatch *BaseWatch_ = nullptr;
-    bool BackedUp_ = false; // the first save of this opening is done: the base is Nurvel's
     bool OutsideChangeTold_ = false;
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;
