@@ -75,7 +75,7 @@ struct TFixture
     }
     ~TFixture()
     {
-        Main->SetModified(false);
+        Main->UndoStack()->setClean();
         Main.reset();
         SetPrompts(nullptr);
     }

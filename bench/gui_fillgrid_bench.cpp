@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QUndoStack>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,8 +115,9 @@ struct TFixture
     void Load(const char *Name)
     {
         Filter()->clear();
-        Main->Document.HasFileName = true;
-        Main->Users.LoadFromFile(Dir + "/" + std::string(Name), Main->Document);
+        TDocumentState Named;
+        Named.HasFileName = true;
+        Main->Users.LoadFromFile(Dir + "/" + std::string(Name), Named);
         Main->FillGrid();
         Main->SelectRow(1);
         QApplication::processEvents();
@@ -379,7 +381,7 @@ void RemoveOrUndo(benchmark::State &State, bool TimeTheUndo)
     }
     if (F.Main->Users.Count() != Full)
         State.SkipWithError("Remove and Undo did not leave the base whole");
-    F.Main->SetModified(false);
+    F.Main->UndoStack()->setClean(); // no unsaved changes for the benchmarks after it
 }
 
 void BM_RemoveKey(benchmark::State &State)

@@ -94,6 +94,26 @@ bool TUserBaseDocument::Reload()
     return Open(FileName);
 }
 
+void TUserBaseDocument::Rename(const std::string &FileName)
+{
+    FileName_ = FileName;
+}
+
+void TUserBaseDocument::Untitle()
+{
+    FileName_ = TDocumentState::NoName;
+    HasFileName_ = false;
+    Stamp_ = {};
+}
+
+TDocumentState TUserBaseDocument::NameState() const
+{
+    TDocumentState State;
+    State.CurrentFileName = FileName_;
+    State.HasFileName = HasFileName_;
+    return State;
+}
+
 void TUserBaseDocument::BaseFromMemory()
 {
     Base_->AssignFrom(*Users_);

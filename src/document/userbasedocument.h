@@ -125,6 +125,17 @@ public:
     bool Open(const std::string &FileName);
     // Open of the document's own file again; false without one.
     bool Reload();
+    // The document names FileName from now on, without reading or writing it: the name that
+    // a Save As chose before its write failed, which the next save tries again. An untitled
+    // document only proposes the name and stays untitled. The users, the stamp and the base
+    // stay those of the file last read or written.
+    void Rename(const std::string &FileName);
+    // The document belongs to no file any more (as when a file of another format named for it
+    // could not be read): untitled, no stamp; the users and the base stay.
+    void Untitle();
+    // The name and whether there is one, as the readers of other formats and the dialogs take
+    // them (never modified: that is the window's).
+    TDocumentState NameState() const;
 
     // Writes memory to the document's file: the stamp check (a change since the last read or
     // write gives ChangedOutside unless Options.Overwrite), the backup when asked, the new

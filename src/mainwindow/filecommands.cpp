@@ -81,10 +81,10 @@ QString CountsText(int Changed, int Added, int Removed)
 QString TMainForm::FileDialogDirectory() const
 {
     std::string Directory;
-    if (Document.HasFileName) {
-        const std::size_t Slash = Document.CurrentFileName.rfind('/');
+    if (UserBase.HasFileName()) {
+        const std::size_t Slash = UserBase.FileName().rfind('/');
         if (Slash != std::string::npos)
-            Directory = Document.CurrentFileName.substr(0, Slash + 1);
+            Directory = UserBase.FileName().substr(0, Slash + 1);
     } else {
         Directory = ProgramDir();
     }
@@ -98,9 +98,7 @@ void TMainForm::New1Click()
     if (!AskSaveChanges())
         return;
     ForgetStartFile();
-    Document.HasFileName = false;
     SetModified(true);
-    Document.CurrentFileName = TDocumentState::NoName;
     BaseWatch().Forget();
     UserBase.New();
     ClearUndo(false);
@@ -119,9 +117,7 @@ void TMainForm::Open1Click()
 
 void TMainForm::OpenUserBase(const std::string &FileName)
 {
-    Document.CurrentFileName = FileName;
-    Document.HasFileName = true;
-    LoadUserBase(Document.CurrentFileName);
+    LoadUserBase(FileName);
     ClearUndo(true);
     NoteRecentFile();
     // The list is replaced whatever the fill meets: the caption and the state follow it.
@@ -137,8 +133,8 @@ void TMainForm::ChangeCodePages(const TCodePagePair &Pair)
     if (Pair == CurrentCodePages())
         return;
     // Remembered first: when the options file cannot be written, nothing has changed.
-    if (Document.HasFileName)
-        RememberBaseCodePages(IniFileName(), Document.CurrentFileName, Pair);
+    if (UserBase.HasFileName())
+        RememberBaseCodePages(IniFileName(), UserBase.FileName(), Pair);
     const TUserRecord *User = SelectedUser();
     // The undo history and the base of the next merge hold whole records too, converted with
     // the list's.
@@ -173,9 +169,9 @@ void TMainForm::SaveAs1Click()
 
 bool TMainForm::SaveUserBase()
 {
-    if (!Document.HasFileName)
+    if (!UserBase.HasFileName())
         return SaveUserBaseAs();
-    if (!WriteUserBase())
+    if (!WriteUserBase(UserBase.FileName()))
         return false;
     ForgetStartFile();
     SetModified(false);
@@ -185,20 +181,31 @@ bool TMainForm::SaveUserBase()
 
 bool TMainForm::SaveUserBaseAs()
 {
-    const QString Title = tr("Save %1 As").arg(QString::fromUtf8(Document.CurrentFileName));
+    const QString Title = tr("Save %1 As").arg(QString::fromUtf8(UserBase.FileName()));
     TPrompts::TFileRequest Request = BaseFileRequest(Title, FileDialogDirectory());
     // The current name is offered: a copy beside the base is a few letters away.
-    if (Document.HasFileName)
-        Request.FileName = QFileInfo(QString::fromUtf8(Document.CurrentFileName)).fileName();
+    if (UserBase.HasFileName())
+        Request.FileName = QFileInfo(QString::fromUtf8(UserBase.FileName())).fileName();
     const std::optional<QString> Chosen = Prompts().SaveFile(this, Request);
     if (!Chosen)
         return false;
-    Document.CurrentFileName = ToFileName(*Chosen);
-    if (!WriteUserBase())
+    const std::string FileName = ToFileName(*Chosen);
+    // The chosen name is the document's even when the write fails, so that the next Save
+    // tries it again; unless the save's questions opened the base anew meanwhile (Reload).
+    bool Written = false;
+    {
+        const TDocumentState Before = UserBase.NameState();
+        const TFinally Named([this, &FileName, &Before] {
+            if (UserBase.FileName() == Before.CurrentFileName
+                && UserBase.HasFileName() == Before.HasFileName)
+                UserBase.Rename(FileName);
+        });
+        Written = WriteUserBase(FileName);
+    }
+    if (!Written)
         return false;
     ForgetStartFile();
-    Document.HasFileName = true;
-    KeepBaseCodePages(IniFileName(), Document.CurrentFileName, CurrentCodePages());
+    KeepBaseCodePages(IniFileName(), FileName, CurrentCodePages());
     SetModified(false);
     NoteRecentFile();
     UpdateCaption();
@@ -219,28 +226,21 @@ void TMainForm::LoadUserBase(const std::string &FileName)
 {
     // FileName may be the document's own, which the load renames when it fails.
     const std::string Name = FileName; // NOLINT(performance-unnecessary-copy-initialization)
-    if (Document.HasFileName)
-        SelectBaseCodePages(IniFileName(), Name);
-    if (!Document.HasFileName) {
-        UserBase.New();
-    } else if (UserBase.Open(Name)) {
-        Document.CurrentFileName = Name;
-    } else {
-        Document.HasFileName = false;
-        Document.CurrentFileName = TDocumentState::NoName;
-    }
-    BackedUp_ = false;
+    SelectBaseCodePages(IniFileName(), Name);
+    // A file that cannot be read leaves an untitled base, after its message.
+    UserBase.Open(Name);
     OutsideChangeTold_ = false;
     TheirChanges_.clear();
-    if (Document.HasFileName)
+    if (UserBase.HasFileName())
         BaseWatch().Remember(Name, UserBase.Stamp());
     else
         BaseWatch().Forget();
 }
 
-bool TMainForm::WriteUserBase()
+bool TMainForm::WriteUserBase(const std::string &Target)
 {
-    const std::string FileName = Document.CurrentFileName;
+    // A copy: a Reload below renames the document, whose name Target may be.
+    const std::string FileName = Target; // NOLINT(performance-unnecessary-copy-initialization)
     // Over the document's own file the save checks, merges and retries; another name is
     // replaced as the sysop chose it.
     // (The document's file, whatever the spelling of its path.)
@@ -281,18 +281,19 @@ bool TMainForm::WriteUserBase()
             break;
         std::unique_ptr<TFileMerge> Again;
         if (Merges == MostSaveMerges || !RunGuarded([&] { Again = UserBase.MergeWithFile(); }))
-            return WriteUserBase();
+            return WriteUserBase(FileName);
         const TMergeCounts Counts = Again->Result.Counts;
         if (!TakeMerge(*Again, false))
-            return WriteUserBase();
+            return WriteUserBase(FileName);
         MergedNote = MergedText(Counts);
     }
     TSaveOptions Save;
     Save.Overwrite = Overwrite || !StampFile(FileName, -1).Exists;
     // "Save anyway" answered for what the file held then: a later write asks again.
     Save.MergeRetries = Overwrite ? 0 : MostSaveMerges;
-    // What another program wrote is kept as the backup as well as the base as opened.
-    Save.Backup = OverBase && Options.Backup && (!BackedUp_ || Outside);
+    // The backup keeps the base as opened, at the first save of this opening, and what another
+    // program wrote.
+    Save.Backup = OverBase && Options.Backup && (!UserBase.SavedSinceOpen() || Outside);
     Save.BackupFailed = [this](const std::string &Backup, const std::string &Error) {
         const QString Question
             = tr("The backup %1 could not be written: %2.\n\nSave without a backup?")
@@ -309,10 +310,8 @@ bool TMainForm::WriteUserBase()
     } catch (...) {
         // A failure after the rename (the directory's flush) leaves Nurvel's file in place: it
         // is no other program's change.
-        if (UserBase.Stamp().Exists && !UserBase.Stamp().SameContent(Before)) {
-            BackedUp_ = true;
+        if (UserBase.Stamp().Exists && !UserBase.Stamp().SameContent(Before))
             BaseWatch().Remember(FileName, UserBase.Stamp());
-        }
         throw;
     }
     if (Result.Merges > 0) {
@@ -322,8 +321,7 @@ bool TMainForm::WriteUserBase()
     if (Result.Status == TSaveStatus::Cancelled)
         return false;
     if (Result.Status == TSaveStatus::ChangedOutside)
-        return WriteUserBase();
-    BackedUp_ = true;
+        return WriteUserBase(FileName);
     OutsideChangeTold_ = false;
     BaseWatch().Remember(FileName, UserBase.Stamp());
     if (!MergedNote.isEmpty())
@@ -383,16 +381,17 @@ void TMainForm::ReloadChangedBase()
 {
     TBrevandUsers Before;
     Before.AssignFrom(Users);
-    OpenUserBase(Document.CurrentFileName);
+    OpenUserBase(UserBase.FileName());
     ShowNote(tr("Read again. %1.").arg(OtherProgramChanged(Before, Users)));
 }
 
 void TMainForm::BaseChangedOutside(bool NewBurst)
 {
     // A window that is closed, or not shown yet, asks nothing; its next Save still does.
-    if (!Document.HasFileName || !isVisible())
+    // Nor one whose document names another file now (a Save As that failed took its name).
+    if (!UserBase.HasFileName() || !isVisible() || !BaseWatch().IsBase(UserBase.FileName()))
         return;
-    const QString Changed = ChangedByAnotherProgram(Document.CurrentFileName);
+    const QString Changed = ChangedByAnotherProgram(UserBase.FileName());
     if (!Modified()) {
         if (!Options.AutoReload) {
             // One question for a burst of writes: its answer holds until the file is quiet.
@@ -401,7 +400,7 @@ void TMainForm::BaseChangedOutside(bool NewBurst)
                     == TPrompts::TAnswer::Yes;
             }
             if (*BurstAnswer_)
-                OpenUserBase(Document.CurrentFileName);
+                OpenUserBase(UserBase.FileName());
             return;
         }
         ReloadChangedBase();
@@ -427,7 +426,11 @@ void TMainForm::Test1Click()
 void TMainForm::Readingtest1Click()
 {
     // The reader finds the file whatever the letter case of its name.
-    ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Document);
+    TDocumentState Named = UserBase.NameState();
+    ReadUsersFromText(Users, ProgramDir() + "Users.Bbs", Named);
+    // A file that could not be read leaves the base without a name, as its message says.
+    if (!Named.HasFileName)
+        UserBase.Untitle();
     ClearUndo(!Modified());
     const TFinally Follow(
         [this] { UpdateCaption(); }); // the list is replaced whatever the fill meets

@@ -235,16 +235,13 @@ void TMainForm::ConnectCommands()
 void TMainForm::FormCreate()
 {
     SetModified(false);
-    Document.HasFileName = true;
     Options.LoadFromIni(IniFileName(), ProgramDir());
-    Document.CurrentFileName = Options.UsersFileName;
     if (!StartFileName_.empty()) {
         KeepRememberedFile_ = true;
         RememberedFileName_ = Options.UsersFileName;
-        Document.CurrentFileName = StartFileName_;
     }
     LoadRecentFiles();
-    LoadUserBase(Document.CurrentFileName);
+    LoadUserBase(StartFileName_.empty() ? Options.UsersFileName : StartFileName_);
     NoteRecentFile();
     ApplyGridOptions();
     // A fill that fails (a date sort meeting a stored date without a calendar day) is shown,
@@ -343,8 +340,8 @@ void TMainForm::FormDestroy()
         Options.SaveToIni(IniFileName(), RememberedFileName_ != ProgramDir() + "users.brv");
         return;
     }
-    Options.UsersFileName = Document.CurrentFileName;
-    Options.SaveToIni(IniFileName(), Document.HasFileName);
+    Options.UsersFileName = UserBase.FileName();
+    Options.SaveToIni(IniFileName(), UserBase.HasFileName());
 }
 
 void TMainForm::FormResize()
@@ -440,7 +437,7 @@ bool TMainForm::AskSaveChanges()
     if (!Modified())
         return true;
     const QString Question
-        = tr("Save changes to file %1?").arg(QString::fromUtf8(Document.CurrentFileName));
+        = tr("Save changes to file %1?").arg(QString::fromUtf8(UserBase.FileName()));
     switch (Prompts().Ask(this, Question, true)) {
     case TPrompts::TAnswer::Yes:
         return SaveUserBase();
@@ -468,8 +465,10 @@ void TMainForm::Info1Click()
     if (!InfoDialog1)
         return;
     // Given at every showing, so that the dialog never holds a list that is gone.
-    InfoDialog1->SetSource(&Users, &Document);
+    const TDocumentState Named = UserBase.NameState();
+    InfoDialog1->SetSource(&Users, &Named);
     RunMainDialog(*InfoDialog1);
+    InfoDialog1->SetSource(&Users, nullptr); // Named was this showing's
     ChangeCodePages(InfoDialog1->CodePages());
 }
 

@@ -52,23 +52,15 @@ public:
     TMainForm(const TMainForm &) = delete;
     TMainForm &operator=(const TMainForm &) = delete;
 
-    // The user base being edited: the list, its file's stamp, the base of the next merge and
-    // the save pipeline. Users is its list, under the name the window's code has always used.
+    // The user base being edited: the list, its file's name and stamp, the base of the next
+    // merge and the save pipeline. Users is its list, under the name the window's code has
+    // always used. Whether it is modified is the undo stack's alone (Modified()).
     TUserBaseDocument UserBase;
     TBrevandUsers &Users = UserBase.Users();
-    // The document's name as the window shows it. Whether it is modified is the undo stack's
-    // alone (Modified()): the state's own flag is hidden.
-    struct TWindowDocument : TDocumentState
-    {
-    private:
-        using TDocumentState::Modified;
-    };
-    TWindowDocument Document; // CurrentFileName, HasFileName
 
     // Document state and caption. Modified: the undo stack is away from its clean index (or
     // has none, as after New or a merge taken into memory).
     bool Modified() const;
-    void SetModified(bool Value);
     void EnableEdit(bool Enabled);
     void UpdateCaption();
     // True when the current base may be replaced or dropped; asks when it has changes.
@@ -131,6 +123,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Value false: the state now is the one undoing comes back to (Save, Open, the start);
+    // true without a recorded change: there is none to come back to (New, a merge).
+    void SetModified(bool Value);
     void ConnectCommands();
     void FormCreate();
     void FormShow();
@@ -262,7 +257,8 @@ private:
     void LoadUserBase(const std::string &FileName);
     // The save proper: asks when another program changed the file since Nurvel read or wrote
     // it, backs it up before the first save of an opening. False when a question stopped it.
-    bool WriteUserBase();
+    // Target: the document's own file, or the name a Save As chose.
+    bool WriteUserBase(const std::string &Target);
     // The watch saw another program's change. NewBurst: after a quiet time (basewatch.h).
     void BaseChangedOutside(bool NewBurst);
     // Reads the unchanged base again and tells in the note what the other program changed.
@@ -321,7 +317,6 @@ private:
     TUserHandle FilterKept_;
     bool FilterChoseRow_ = false;
     TBaseWatch *BaseWatch_ = nullptr;
-    bool BackedUp_ = false; // the first save of this opening is done: the base is Nurvel's
     bool OutsideChangeTold_ = false;
     std::optional<bool> BurstAnswer_; // the reload question's answer in the current burst
     QStatusBar *Note_ = nullptr;

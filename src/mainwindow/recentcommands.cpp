@@ -29,9 +29,9 @@ void TMainForm::SaveRecentFiles()
 
 void TMainForm::NoteRecentFile()
 {
-    if (!Document.HasFileName)
+    if (!UserBase.HasFileName())
         return;
-    Recent_.Add(Document.CurrentFileName);
+    Recent_.Add(UserBase.FileName());
     FillRecentMenu();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -439,6 +440,74 @@ TEST(UserBaseDocument, SaveAsTakesTheNameOnlyWhenWritten)
     EXPECT_EQ(Document.FileName(), Dir.File("users.brv"));
     EXPECT_EQ(FileUsers(Dir.File("users.brv")), "Ann 1");
     EXPECT_FALSE(Document.DiffersFromBase());
+}
+
+// A Save As whose write failed leaves its name to the document: the edits stay, and nothing
+// is written over the new name as if it were the file last read.
+TEST(UserBaseDocument, RenameKeepsTheEditsAndTakesTheNameForTheNextWrite)
+{
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    TUserBaseDocument &Document = Opened.Document;
+    const std::string Original = ReadFileBytes(Opened.Path);
+    const std::string Copy = Opened.Dir.File("copy.brv");
+    UserNamed(Document, "Ann").NoCalls = 10;
+    for (const bool CopyExists : {false, true}) {
+        SCOPED_TRACE(CopyExists ? "over another file" : "a new file");
+        if (CopyExists)
+            WriteFileBytes(Copy, BaseBytes({{"Zed", 5}}));
+        Document.Rename(Copy);
+        EXPECT_EQ(Document.FileName(), Copy);
+        EXPECT_TRUE(Document.HasFileName());
+        EXPECT_EQ(Describe(Document.Users()), "Ann 10, Bob 2");
+        ASSERT_EQ(Document.Changes().size(), 1u);
+        EXPECT_EQ(Document.Save({}).Status, TSaveStatus::ChangedOutside);
+        EXPECT_EQ(std::filesystem::exists(Copy), CopyExists);
+    }
+    EXPECT_EQ(FileUsers(Copy), "Zed 5");
+    EXPECT_EQ(ReadFileBytes(Opened.Path), Original);
+    EXPECT_EQ(Document.SaveAs(Copy, {}).Status, TSaveStatus::Saved);
+    EXPECT_EQ(FileUsers(Copy), "Ann 10, Bob 2");
+    EXPECT_FALSE(Document.DiffersFromBase());
+    EXPECT_FALSE(Document.ChangedOnDisk());
+}
+
+TEST(UserBaseDocument, AnUntitledDocumentOnlyProposesItsNewName)
+{
+    TTempDir Dir;
+    const std::string Proposed = Dir.File("users.brv");
+    WriteFileBytes(Proposed, BaseBytes({{"Zed", 5}}));
+    TUserBaseDocument Document(HashLimit);
+    AddUser(Document, {"Ann", 1});
+    Document.Rename(Proposed);
+    EXPECT_EQ(Document.FileName(), Proposed);
+    EXPECT_FALSE(Document.HasFileName());
+    EXPECT_FALSE(Document.ChangedOnDisk());
+    EXPECT_THROW(Document.Save({}), EInOutError);
+    const TDocumentState State = Document.NameState();
+    EXPECT_EQ(State.CurrentFileName, Proposed);
+    EXPECT_FALSE(State.HasFileName);
+    EXPECT_FALSE(State.Modified);
+    EXPECT_EQ(FileUsers(Proposed), "Zed 5");
+}
+
+// Untitled: the document no longer watches or writes its former file, and keeps what it holds.
+TEST(UserBaseDocument, UntitleLeavesTheFormerFileAlone)
+{
+    TOpenedBase Opened({{"Ann", 1}, {"Bob", 2}});
+    TUserBaseDocument &Document = Opened.Document;
+    UserNamed(Document, "Bob").NoCalls = 20;
+    Document.Untitle();
+    WriteInPlace(Opened.Path, 0, {"Ann", 9});
+    EXPECT_FALSE(Document.HasFileName());
+    EXPECT_EQ(Document.FileName(), TDocumentState::NoName);
+    EXPECT_FALSE(Document.Stamp().Exists);
+    EXPECT_FALSE(Document.ChangedOnDisk());
+    EXPECT_FALSE(Document.Reload());
+    EXPECT_THROW(Document.Save({}), EInOutError);
+    EXPECT_EQ(Describe(Document.Users()), "Ann 1, Bob 20");
+    EXPECT_EQ(Document.Changes().size(), 1u);
+    EXPECT_EQ(Document.NameState().CurrentFileName, TDocumentState::NoName);
+    EXPECT_EQ(FileUsers(Opened.Path), "Ann 9, Bob 2");
 }
 
 } // namespace

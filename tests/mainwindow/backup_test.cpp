@@ -94,7 +94,7 @@ TEST_F(BackupTest, NoneWhenTurnedOffOrForAnotherFile)
     WriteIni("");
     TMainForm &Main = Start();
     WriteBase(Dir.File("other.brv"), {MakeUser("Zoe")});
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Script.SaveAnswers.push_back(Q(Dir.File("other.brv")));
     Action("SaveAs1")->trigger();
     Action("New1")->trigger();

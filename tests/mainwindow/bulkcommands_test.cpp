@@ -204,7 +204,6 @@ TEST_F(BulkCommandsTest, PasteAddsEveryUserItCanAndNamesTheOthers)
               QStringList {QStringLiteral("0 of 5 users pasted.\nAlready in the base: Zoe, "
                                           "clara, Yuri, ZOE, Boris")});
     EXPECT_EQ(Main.UndoStack()->count(), 1);
-    Main.SetModified(false);
 }
 
 TEST_F(BulkCommandsTest, ADamagedBlockPastesNothing)
@@ -257,7 +256,6 @@ TEST_F(BulkCommandsTest, PasteStopsAtTheMostUsersAListHolds)
     EXPECT_EQ(Script.Messages,
               QStringList {QStringLiteral("2 of 5 users pasted.\nAlready in the base: User 7\n"
                                           "Beyond the limit of 16368 users: Clara, Dmitri")});
-    Main.SetModified(false);
 }
 
 } // namespace

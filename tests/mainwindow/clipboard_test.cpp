@@ -104,7 +104,6 @@ TEST_F(ClipboardTest, PasteAddsTheWholeRecordAndSelectsIt)
     EXPECT_TRUE(Main.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
     EXPECT_TRUE(PasteEnabled()); // the clipboard keeps the user
-    Main.SetModified(false);
 }
 
 TEST_F(ClipboardTest, PasteRefusesANameThatIsPresent)
@@ -255,7 +254,6 @@ TEST_F(ClipboardTest, CutTheOnlyUserAndPasteItBack)
     EXPECT_EQ(Bytes(*Main.Users.Get(0)), Loaded);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/1]"));
     EXPECT_TRUE(Action("Cut1")->isEnabled());
-    Main.SetModified(false);
 }
 
 } // namespace

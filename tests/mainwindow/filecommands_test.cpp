@@ -12,8 +12,8 @@ class FileCommandsTest : public TMainFormTest
 protected:
     void ExpectState(bool HasFileName, const std::string &FileName, bool Modified)
     {
-        EXPECT_EQ(Form->Document.HasFileName, HasFileName);
-        EXPECT_EQ(Form->Document.CurrentFileName, FileName);
+        EXPECT_EQ(Form->UserBase.HasFileName(), HasFileName);
+        EXPECT_EQ(Form->UserBase.FileName(), FileName);
         EXPECT_EQ(Form->Modified(), Modified);
         EXPECT_EQ(Action("Save1")->isEnabled(), Modified);
         EXPECT_EQ(Button("SpeedButton2")->isEnabled(), Modified);
@@ -63,7 +63,6 @@ TEST_F(FileCommandsTest, NewGivesAnUntitledChangedBaseAfterTheQuestion)
             EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 5);
         }
         EXPECT_EQ(ReadFileBytes(BasePath()) != Original, Case.Saved);
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -121,7 +120,7 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
     WriteUsers({MakeUser("Anna")});
     WriteBase(Dir.File("other.brv"), {MakeUser("Clara")});
     TMainForm &Main = Start();
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
 
     // Cancelling the dialog asks no question.
     Script.OpenAnswers.push_back(std::nullopt);
@@ -136,7 +135,6 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
     EXPECT_EQ(Script.Questions.size(), 1);
     ExpectState(true, BasePath(), true);
     EXPECT_EQ(Main.UserOfRow(1)->Name.View(), "Anna");
-    Main.SetModified(false);
 }
 
 TEST_F(FileCommandsTest, SaveRightAfterNewAsksForANameInTheProgramDirectory)
@@ -154,7 +152,6 @@ TEST_F(FileCommandsTest, SaveRightAfterNewAsksForANameInTheProgramDirectory)
     EXPECT_EQ(Request.Filters, Filters);
     EXPECT_EQ(Request.DefaultSuffix, QStringLiteral("brv"));
     ExpectState(false, "<No Name>", true);
-    Main.SetModified(false);
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheBaseAndLaterSavesGoThereWithoutADialog)
@@ -199,8 +196,11 @@ TEST_F(FileCommandsTest, DialogsStartInTheDirectoryOfTheCurrentFile)
                  {false, "/somewhere/else.brv", Dir.Path()}};
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.FileName);
-        Main.Document.HasFileName = Case.HasFileName;
-        Main.Document.CurrentFileName = Case.FileName;
+        // The name a failed Save As leaves, which an untitled base only proposes.
+        if (!Case.HasFileName)
+            Main.UserBase.Untitle();
+        Main.UserBase.Rename(Case.FileName);
+        ASSERT_EQ(Main.UserBase.HasFileName(), Case.HasFileName);
         Script.OpenAnswers.push_back(std::nullopt);
         Action("Open1")->trigger();
         Script.SaveAnswers.push_back(std::nullopt);
@@ -218,13 +218,14 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheBaseChanged)
     WriteUsers({MakeUser("Anna")});
     TMainForm &Main = Start();
     const std::string Nowhere = Dir.File("missing/copy.brv");
+    SetCalls(Main, 0, 5);
     for (const bool Untitled : {false, true}) {
         SCOPED_TRACE(Untitled ? "untitled" : "titled");
+        // New leaves a changed base of its own.
         if (Untitled) {
             Script.Answers.push_back(TPrompts::TAnswer::No); // the changes of the first round
             Action("New1")->trigger();
         }
-        Main.SetModified(true);
         Script.Messages.clear();
         Script.SaveAnswers.push_back(Q(Nowhere));
         Action("SaveAs1")->trigger();
@@ -232,7 +233,6 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheBaseChanged)
         ExpectState(!Untitled, Nowhere, true);
         EXPECT_FALSE(std::filesystem::exists(Nowhere));
     }
-    Main.SetModified(false);
 }
 
 } // namespace

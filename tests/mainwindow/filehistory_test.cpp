@@ -111,14 +111,14 @@ TEST_F(FileHistoryTest, OpeningOneAsksAboutChangesFirst)
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     OtherItem->trigger();
     EXPECT_EQ(Script.Questions.last(), Q("Save changes to file " + BasePath() + "?"));
-    EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+    EXPECT_EQ(Main.UserBase.FileName(), BasePath());
     EXPECT_EQ(Main.Users.Count(), 1);
     EXPECT_TRUE(Main.Modified());
 
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Action("RecentFile2")->trigger();
-    EXPECT_EQ(Main.Document.CurrentFileName, Other);
-    EXPECT_TRUE(Main.Document.HasFileName);
+    EXPECT_EQ(Main.UserBase.FileName(), Other);
+    EXPECT_TRUE(Main.UserBase.HasFileName());
     EXPECT_FALSE(Main.Modified());
     ASSERT_EQ(Main.Users.Count(), 1);
     EXPECT_EQ(Main.Users.Get(0)->Name.View(), "other.brv");
@@ -134,7 +134,7 @@ TEST_F(FileHistoryTest, SaveAsOffersTheCurrentName)
     std::filesystem::create_directory(Sub);
     const std::string Base = Sub + "/club.brv";
     WriteBase(Base, {MakeUser("Anna")});
-    TMainForm &Main = Start();
+    Start();
     Open(Base);
     Script.SaveAnswers = {std::nullopt, std::nullopt};
     Action("SaveAs1")->trigger();
@@ -146,7 +146,6 @@ TEST_F(FileHistoryTest, SaveAsOffersTheCurrentName)
     Action("New1")->trigger();
     Action("SaveAs1")->trigger();
     EXPECT_EQ(Script.SaveRequests[1].FileName, QString());
-    Main.SetModified(false);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(FilterTest, ShowsTheUsersWhoseFourFieldsHoldTheText)
 TEST_F(FilterTest, KeysReachTheFieldAndEscOnlyEmptiesIt)
 {
     TMainForm &Main = StartWithSeven();
-    Main.SetModified(true); // an Exit would ask, and the script has no answer
+    SetCalls(Main, 0, 5); // an Exit would ask, and the script has no answer
 
     // "/" in the grid moves to the field without typing itself; Ctrl+K from anywhere.
     Key(Main.Grid(), Qt::Key_Slash);
@@ -177,7 +177,6 @@ TEST_F(FilterTest, KeysReachTheFieldAndEscOnlyEmptiesIt)
     TypeInto(FindText, QStringLiteral("a/b"));
     EXPECT_EQ(FindText->text(), QStringLiteral("a/b"));
     Main.FindDialog1()->close();
-    Main.SetModified(false);
 }
 
 TEST_F(FilterTest, CommandsActOnTheRowsShown)
@@ -236,7 +235,6 @@ TEST_F(FilterTest, CommandsActOnTheRowsShown)
     EXPECT_FALSE(Main.FindUserRow("Anna Smith", 1, false));
     EXPECT_EQ(SelectedName(Main), "Gleb");
     EXPECT_TRUE(Script.Messages.isEmpty());
-    Main.SetModified(false);
 }
 
 TEST_F(FilterTest, ClearingTheFilterSelectsTheSameUserAgain)
@@ -396,7 +394,6 @@ TEST_F(FilterTest, PaintedCellsFollowEveryChangeOfTheRows)
         EXPECT_EQ(Cells(), Step.Rows);
     }
     EXPECT_TRUE(Script.Messages.isEmpty());
-    Main.SetModified(false);
 }
 
 TEST_F(FilterTest, TheModelPassesQtsModelTesterWhileFiltering)
@@ -479,7 +476,6 @@ TEST_F(FilterTest, ConditionsFilterByAnyFieldAndAFaultyOneShowsWhyAndNoUser)
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
     Key(Main.Grid(), Qt::Key_Delete);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna Smith", "Clara"}));
-    Main.SetModified(false);
 
     // After conditions, plain text again finds every user that holds it.
     Type(QStringLiteral("ivanov calls>10"));

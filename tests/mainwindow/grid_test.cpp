@@ -154,7 +154,6 @@ TEST_F(GridTest, ModelKeepsTheModelRulesThroughRefills)
     QAbstractItemModelTester Tester(Main.GridModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     Main.FillGrid();
-    Main.SetModified(false);
     Action("New1")->trigger();
     EXPECT_EQ(Main.GridModel()->rowCount(), 1);
     EXPECT_EQ(Main.GridModel()->index(0, 1).data().toString(), QString());
@@ -410,16 +409,22 @@ TEST_F(GridTest, AFailedFillAtStartAndAfterOpenShowsTheUsersUnsorted)
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Clara", "Boris"}));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
 
-    Main.SetModified(true);
+    // Clara removed: the base is changed, and Boris alone sorts without a failure.
+    Script.Answers.push_back(TPrompts::TAnswer::Yes);
+    Action("Removeuser1")->trigger();
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Boris"}));
+    EXPECT_TRUE(Main.Modified());
     Script.OpenAnswers.push_back(Q(Dir.File("other.brv")));
     Script.Answers.push_back(TPrompts::TAnswer::No);
     Action("Open1")->trigger();
+    EXPECT_EQ(Script.Questions.last(), Q("Save changes to file " + BasePath() + "?"));
     EXPECT_EQ(Script.Messages.size(), 2);
     EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Emma", "Dmitri", "Boris"}));
     EXPECT_TRUE(RowsAreUsersOfTheList(Main));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/3]"));
     EXPECT_FALSE(Main.Modified());
-    EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
+    EXPECT_EQ(Main.UserBase.FileName(), Dir.File("other.brv"));
 }
 
 } // namespace

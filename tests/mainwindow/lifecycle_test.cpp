@@ -27,8 +27,8 @@ TEST_F(LifecycleTest, StartWithoutBaseShowsOneMessageAndDisablesUserCommands)
     TMainForm &Main = Start();
     EXPECT_EQ(Script.Messages, QStringList {Q("Error while opening the file " + BasePath())});
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
-    EXPECT_FALSE(Main.Document.HasFileName);
-    EXPECT_EQ(Main.Document.CurrentFileName, "<No Name>");
+    EXPECT_FALSE(Main.UserBase.HasFileName());
+    EXPECT_EQ(Main.UserBase.FileName(), "<No Name>");
     EXPECT_FALSE(Main.Modified());
     EXPECT_FALSE(Action("Save1")->isEnabled());
     EXPECT_FALSE(Button("SpeedButton2")->isEnabled());
@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, ThreeUsersSelectTheRememberedRowWithinTheBase)
         EXPECT_EQ(Options.SelectedItem, Case.Row);
         ASSERT_NE(Main.SelectedUser(), nullptr);
         EXPECT_EQ(Main.SelectedUser(), Main.UserOfRow(Case.Row));
-        EXPECT_TRUE(Main.Document.HasFileName);
-        EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+        EXPECT_TRUE(Main.UserBase.HasFileName());
+        EXPECT_EQ(Main.UserBase.FileName(), BasePath());
         EXPECT_FALSE(Main.Modified());
         for (const char *Name : UserCommands)
             EXPECT_TRUE(Action(Name)->isEnabled()) << Name;
@@ -259,11 +259,10 @@ TEST_F(LifecycleTest, ToolbarButtonsPerformTheirMenuItems)
         EXPECT_EQ(Triggered.size(), Enabled ? 1 : 0);
     }
     // New ran through its button: the base is untitled and changed, so Save is enabled.
-    EXPECT_EQ(Main.Document.CurrentFileName, "<No Name>");
+    EXPECT_EQ(Main.UserBase.FileName(), "<No Name>");
     EXPECT_TRUE(Button("SpeedButton2")->isEnabled());
     EXPECT_EQ(Script.OpenRequests.size(), 1);
     EXPECT_TRUE(Script.SaveRequests.isEmpty());
-    Main.SetModified(false);
 }
 
 // Ins, Del and Enter are menu shortcuts of the whole window, also while the grid has the
@@ -331,24 +330,27 @@ TEST_F(LifecycleTest, AskSaveChangesForEachAnswer)
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Script.Questions.clear();
-        Main.Document.HasFileName = Case.HasFileName;
-        Main.Document.CurrentFileName = Case.HasFileName ? BasePath() : "<No Name>";
-        Main.SetModified(Case.Modified);
-        // A change in memory that only a save would put into the file.
-        Main.Users.Get(0)->NoCalls = 77;
         WriteFileBytes(BasePath(), Original);
+        Main.OpenUserBase(BasePath());
+        // A change in memory that only a save would put into the file.
+        if (Case.Modified)
+            SetCalls(Main, 0, 77);
+        if (!Case.HasFileName)
+            Main.UserBase.Untitle();
+        const TFileStamp Opened = StampFile(BasePath(), -1);
         if (Case.Answer)
             Script.Answers.push_back(*Case.Answer);
         if (Case.SaveAnswer)
             Script.SaveAnswers.push_back(*Case.SaveAnswer);
         EXPECT_EQ(Main.AskSaveChanges(), Case.Result);
         if (Case.Answer)
-            EXPECT_EQ(
-                Script.Questions,
-                QStringList {Q("Save changes to file " + Main.Document.CurrentFileName + "?")});
+            EXPECT_EQ(Script.Questions,
+                      QStringList {Q("Save changes to file " + Main.UserBase.FileName() + "?")});
         else
             EXPECT_TRUE(Script.Questions.isEmpty());
         EXPECT_EQ(ReadFileBytes(BasePath()) != Original, Case.Written);
+        // Any save, also one of the bytes the file holds, puts a new file in its place.
+        EXPECT_EQ(!StampFile(BasePath(), -1).SameStat(Opened), Case.Written);
         EXPECT_EQ(Main.Modified(), Case.Modified && !Case.Written);
         EXPECT_TRUE(Script.Answers.empty());
         EXPECT_TRUE(Script.SaveAnswers.empty());
@@ -385,14 +387,21 @@ TEST_F(LifecycleTest, AFailedSaveOnCloseKeepsTheWindowOpen)
 {
     WriteUsers({MakeUser("Anna")});
     TMainForm &Main = StartShown();
-    Main.SetModified(true);
-    Main.Document.CurrentFileName = Dir.File("missing/users.brv");
+    SetCalls(Main, 0, 12);
+    // A Save As that fails leaves its name, which the save at closing tries again.
+    const std::string Nowhere = Dir.File("missing/users.brv");
+    Script.SaveAnswers.push_back(Q(Nowhere));
+    Action("SaveAs1")->trigger();
+    ASSERT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(Main.UserBase.FileName(), Nowhere);
     Script.Answers.push_back(TPrompts::TAnswer::Yes);
     EXPECT_FALSE(Main.close());
     EXPECT_TRUE(Main.isVisible());
     EXPECT_TRUE(Main.Modified());
-    ASSERT_EQ(Script.Messages.size(), 1);
-    Main.SetModified(false);
+    EXPECT_EQ(Script.Questions, QStringList {Q("Save changes to file " + Nowhere + "?")});
+    ASSERT_EQ(Script.Messages.size(), 2);
+    EXPECT_EQ(Script.Messages.last(), Script.Messages.first());
+    EXPECT_TRUE(Script.SaveAnswers.empty());
 }
 
 } // namespace

@@ -43,12 +43,11 @@ TEST_F(MenuKeysTest, LeavingTheMenusGivesTheGridItsKeys)
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [2/3]"));
     EXPECT_EQ(QApplication::focusWidget(), Main.Grid());
     // Esc, as everywhere in the grid, is the Exit command again.
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     Press(Qt::Key_Escape);
     EXPECT_EQ(Script.Questions.size(), 1);
     EXPECT_TRUE(Main.isVisible());
-    Main.SetModified(false);
 }
 
 } // namespace

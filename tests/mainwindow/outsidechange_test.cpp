@@ -137,7 +137,7 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
             EXPECT_EQ(Main.Users.Count(), Case.Users);
             EXPECT_EQ(Main.Modified(), Case.Modified);
             EXPECT_EQ(Action("Save1")->isEnabled(), Case.Modified);
-            EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+            EXPECT_EQ(Main.UserBase.FileName(), BasePath());
             // What the other program wrote is kept in the backup when Nurvel overwrites it.
             EXPECT_EQ(std::filesystem::exists(BackupFileName(BasePath())), Case.Written);
             if (Case.Written) {
@@ -151,7 +151,6 @@ TEST_F(OutsideChangeTest, SaveOverAChangedFileAsksFirst)
                 EXPECT_EQ(Script.Choices.size(), 1);
                 EXPECT_EQ(std::int32_t {Main.Users.Get(0)->NoCalls}, 9);
             }
-            Main.SetModified(false);
             Form.reset();
             Script.Choices.clear();
             Script.ChoiceButtons.clear();
@@ -188,7 +187,33 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
     EXPECT_EQ(ReadFileBytes(Dir.File("other.brv")), ImageOf({MakeUser("Anna", "", 5)}));
     EXPECT_EQ(ReadFileBytes(BasePath()), Outside);
     EXPECT_FALSE(std::filesystem::exists(Dir.File("other.brv.bak")));
-    EXPECT_EQ(Main.Document.CurrentFileName, Dir.File("other.brv"));
+    EXPECT_EQ(Main.UserBase.FileName(), Dir.File("other.brv"));
+    EXPECT_FALSE(Main.Modified());
+}
+
+// A Save As that failed leaves the window naming the chosen file: the former base's changes
+// are no longer merged in nor offered, and its next Save tries the chosen name again.
+TEST_F(OutsideChangeTest, AfterAFailedSaveAsTheFormerBaseIsLeftAlone)
+{
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris")});
+    TMainForm &Main = StartShown();
+    Edit(Main, 5);
+    const std::string Nowhere = Dir.File("missing/users.brv");
+    Script.SaveAnswers.push_back(Q(Nowhere));
+    Action("SaveAs1")->trigger();
+    ASSERT_EQ(Script.Messages.size(), 1);
+    WriteUsers({MakeUser("Anna"), MakeUser("Boris", "", 7), MakeUser("Clara")});
+    Idle();
+    EXPECT_EQ(RowNames(Main), (std::vector<std::string> {"Anna", "Boris"}));
+    EXPECT_EQ(std::int32_t {Main.Users.Get(1)->NoCalls}, 0);
+    EXPECT_TRUE(Note().isEmpty());
+    EXPECT_TRUE(Script.Questions.isEmpty());
+    EXPECT_TRUE(Script.Choices.isEmpty());
+    EXPECT_EQ(Script.Messages.size(), 1);
+    std::filesystem::create_directory(Dir.File("missing"));
+    Action("Save1")->trigger();
+    EXPECT_EQ(ReadFileBytes(Nowhere), ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris")}));
+    EXPECT_TRUE(Script.Choices.isEmpty());
     EXPECT_FALSE(Main.Modified());
 }
 

@@ -97,7 +97,6 @@ TEST_F(SetFieldTest, SetsTheFieldOfEverySelectedUserAsOneStep)
         EXPECT_FALSE(Main.Modified());
         Redo();
         EXPECT_EQ(Records(Main.Users), Expected);
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -149,7 +148,6 @@ TEST_F(SetFieldTest, OneUsersNameIsCapitalisedAndItsOwnLetterCaseMayChange)
     DialogScripts.push_back([](QDialog &Box) { Box.reject(); });
     Action("SetField1")->trigger();
     EXPECT_EQ(Main.UndoStack()->count(), 1);
-    Main.SetModified(false);
 }
 
 } // namespace

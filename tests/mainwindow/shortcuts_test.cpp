@@ -30,7 +30,8 @@ protected:
 };
 
 // Every key reaches exactly its item from the grid. Each command runs and is answered so that
-// it changes nothing: cancelled, No, or a name that is present.
+// it changes nothing: cancelled, No, or a name that is present. Save, Exit and New find an
+// unsaved change: a user's calls, one more each time.
 TEST_F(ShortcutsTest, EveryKeyTriggersItsItemAndNoOther)
 {
     TMainForm &Main = StartWithTwo();
@@ -38,14 +39,16 @@ TEST_F(ShortcutsTest, EveryKeyTriggersItsItemAndNoOther)
     const auto Asked = [this](TPrompts::TAnswer Answer) {
         return [this, Answer] { Script.Answers.push_back(Answer); };
     };
-    const auto Changed = [this](TPrompts::TAnswer Answer) {
-        return [this, Answer] {
-            Form->SetModified(true);
+    const auto Unsaved = [this] {
+        ChangeUser(*Form, 0, [](TUserRecord &User) { User.NoCalls = User.NoCalls + 1; });
+    };
+    const auto Changed = [this, Unsaved](TPrompts::TAnswer Answer) {
+        return [this, Unsaved, Answer] {
+            Unsaved();
             Script.Answers.push_back(Answer);
         };
     };
     const auto OpenCancelled = [this] { Script.OpenAnswers.push_back(std::nullopt); };
-    const auto Unsaved = [this] { Form->SetModified(true); };
     const auto RemovedOne = [this] {
         Script.Answers.push_back(TPrompts::TAnswer::Yes);
         Action("Removeuser1")->trigger();
@@ -110,7 +113,6 @@ TEST_F(ShortcutsTest, EveryKeyTriggersItsItemAndNoOther)
     EXPECT_EQ(Main.Users.Count(), 1);
     EXPECT_EQ(Script.SaveRequests.size(), 1);
     EXPECT_EQ(Script.OpenRequests.size(), 2);
-    Main.SetModified(false);
 }
 
 // The menus show the program's own key where it has one, and offer the others beside it.
@@ -178,7 +180,6 @@ TEST_F(ShortcutsTest, StandardClipboardKeysMoveWholeUsers)
     QTest::keyClick(Filter, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Bor"));
     EXPECT_EQ(Main.Users.Count(), 2);
-    Main.SetModified(false);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ TEST_F(StartFileTest, OpensTheGivenBaseInsteadOfTheRemembered)
     TMainForm &Main = StartWith(Given());
     EXPECT_TRUE(Script.Messages.isEmpty());
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/2]"));
-    EXPECT_EQ(Main.Document.CurrentFileName, Given());
-    EXPECT_TRUE(Main.Document.HasFileName);
+    EXPECT_EQ(Main.UserBase.FileName(), Given());
+    EXPECT_TRUE(Main.UserBase.HasFileName());
     EXPECT_FALSE(Main.Modified());
     ASSERT_NE(Main.SelectedUser(), nullptr);
     EXPECT_EQ(Main.SelectedUser()->Name.View(), "Boris");
@@ -66,7 +66,7 @@ TEST_F(StartFileTest, TheOptionsRememberItOnlyAfterAFileCommand)
          Opened},
         {"saved after a change", Before, true,
          [&] {
-             Form->SetModified(true);
+             SetCalls(*Form, 0, 5);
              Action("Save1")->trigger();
          },
          Given()},

@@ -161,7 +161,6 @@ TEST_F(UndoTest, ASeriesUndoesToTheOriginalListAndRedoesToTheLast)
     // Every row still names its user after the records went out and came back.
     for (int Row = 1; Row <= Main.RowCount(); ++Row)
         EXPECT_NE(Main.UserOfRow(Row), nullptr) << Row;
-    Main.SetModified(false);
 }
 
 // Save moves the clean state; New and Open start a history of their own.

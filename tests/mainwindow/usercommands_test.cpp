@@ -4,6 +4,7 @@
 // Options, the window's own keys and the text user file operations.
 #include "mainformfixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -107,7 +108,6 @@ TEST_F(UserCommandsTest, AddTakesANewUserOrRefusesItsName)
             EXPECT_EQ(Main.CurrentRow(), 2);
             EXPECT_FALSE(Main.Modified());
         }
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -157,7 +157,6 @@ TEST_F(UserCommandsTest, ViewOnAnEmptyBaseAddsAUser)
     EXPECT_EQ(ListNames(Main), std::vector<std::string> {"First"});
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/1]"));
     EXPECT_TRUE(Action("Removeuser1")->isEnabled());
-    Main.SetModified(false);
 }
 
 // Sorted by name: a renamed user moves, and the selection stays at the old row number, since
@@ -182,7 +181,6 @@ TEST_F(UserCommandsTest, ViewEditsTheUserInPlaceAndKeepsTheRowNumber)
     Action("View1")->trigger();
     EXPECT_EQ(Boris->Name.View(), "Zed"); // names are capitalised by the dialog
     EXPECT_EQ(Main.CurrentRow(), 5);
-    Main.SetModified(false);
 }
 
 // Two users of one name would break the list; the edit is refused as Add refuses the name.
@@ -220,7 +218,6 @@ TEST_F(UserCommandsTest, RemoveSelectsTheFollowingRowOrTheNewLast)
         EXPECT_EQ(Main.CurrentRow(), Case.Selected);
         EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [%1/4]").arg(Case.Selected));
         EXPECT_TRUE(Main.Modified());
-        Main.SetModified(false);
         Form.reset();
     }
 }
@@ -257,7 +254,6 @@ TEST_F(UserCommandsTest, RemovingTheOnlyUserLeavesTheEmptyGrid)
         EXPECT_TRUE(Action(Name)->isEnabled()) << Name;
     Action("RemoveUser2")->trigger();
     EXPECT_EQ(Script.Questions.size(), 1);
-    Main.SetModified(false);
 }
 
 // Repeated Search Again visits, in the displayed order, every user whose name holds the text
@@ -401,17 +397,19 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
 {
     InfoDialog1 = new TInfoDialog1;
     TMainForm &Main = StartWithFive();
-    Main.SetModified(true);
+    SetCalls(Main, 2, 40);
     QString Shown;
+    QString Calls;
     DialogScripts.push_back([&](QDialog &Dialog) {
         Shown = Dialog.windowTitle();
+        Calls = Dialog.findChild<QLabel *>(QStringLiteral("Label6"))->text();
         Dialog.done(QDialog::Accepted);
     });
     Key(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(Shown, Q("Information for " + BasePath()));
+    EXPECT_EQ(Calls, QStringLiteral("40"));
     EXPECT_EQ(Main.Users.Count(), 5);
     EXPECT_TRUE(Main.Modified());
-    Main.SetModified(false);
     Form.reset();
     delete InfoDialog1;
     InfoDialog1 = nullptr;
@@ -421,7 +419,7 @@ TEST_F(UserCommandsTest, InfoShowsTheBaseInMemory)
 TEST_F(UserCommandsTest, EscapeExitsThroughTheUnsavedChangesQuestion)
 {
     TMainForm &Main = StartWithFive();
-    Main.SetModified(true);
+    SetCalls(Main, 0, 5);
     Script.Answers.push_back(TPrompts::TAnswer::Cancel);
     Key(Qt::Key_Escape);
     EXPECT_EQ(Script.Questions.size(), 1);
@@ -444,7 +442,9 @@ TEST_F(UserCommandsTest, EscapeExitsThroughTheUnsavedChangesQuestion)
     EXPECT_TRUE(Main.isVisible());
     Activate();
 
-    Main.SetModified(false);
+    // The change undone: no unsaved changes, and Esc closes without a question.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Main.Modified());
     Key(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(Main.isVisible());
     EXPECT_EQ(Script.Questions.size(), 2);
@@ -507,7 +507,8 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     Script.Answers = {TPrompts::TAnswer::Yes, TPrompts::TAnswer::Yes};
     Key(Qt::Key_Delete);
     Key(Qt::Key_Delete);
-    Main.SetModified(false);
+    Action("Save1")->trigger();
+    ASSERT_FALSE(Main.Modified());
     ASSERT_EQ(Main.Users.Count(), 3);
     Main.Readingtest1Click();
     EXPECT_EQ(ListNames(Main),
@@ -516,8 +517,20 @@ TEST_F(UserCommandsTest, TextFileOperationsWriteAndReadTheUsers)
     EXPECT_EQ(Main.CurrentRow(), 1);
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [1/5]"));
     EXPECT_FALSE(Main.Modified());
-    EXPECT_EQ(Main.Document.CurrentFileName, BasePath());
+    EXPECT_EQ(Main.UserBase.FileName(), BasePath());
     EXPECT_TRUE(Script.Messages.isEmpty());
+
+    // A text file that cannot be read leaves an empty base without a name, after its message;
+    // the base file itself stays as it was.
+    const std::string Base = ReadFileBytes(BasePath());
+    std::filesystem::remove(Dir.File("users.bbs"));
+    Main.Readingtest1Click();
+    EXPECT_EQ(Script.Messages.size(), 1);
+    EXPECT_EQ(Main.Users.Count(), 0);
+    EXPECT_FALSE(Main.UserBase.HasFileName());
+    EXPECT_EQ(Main.UserBase.FileName(), "<No Name>");
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("User list [0/0]"));
+    EXPECT_EQ(ReadFileBytes(BasePath()), Base);
 }
 
 } // namespace
