@@ -7,7 +7,8 @@
 //   bbssim run FILE LOG FIRST LAST SIGNUPS ACTIONS INTERVAL_MS [OPTION]...
 //     callers: records FIRST..LAST. Options:
 //       follow=FILE         lines OLD>NEW: the sysop's renames, read before every action
-//       rename=INDEX>NEW    halfway, record INDEX (a caller, say) renamed in place to NEW
+//       rename=INDEX>NEW    halfway, record INDEX (a caller, say) renamed in place to NEW;
+//                           more than one may be given
 //       purge=INDEX         halfway, just before the rename, record INDEX purged
 //       maintain=FILE       the purge and the rename once FILE is there instead; the calls
 //                           go on past ACTIONS until they are done
@@ -110,12 +111,11 @@ struct TBoardJobs
 {
     std::string Follow; // the sysop's renames, OLD>NEW a line
     std::string PurgeName; // empty: none, or done
-    std::string RenameFrom;
-    std::string RenameTo;
+    std::vector<std::pair<std::string, std::string>> Renames; // OLD, NEW: those to do
     std::string Trigger; // the file whose coming starts them; empty: halfway
     bool Tried = false; // a job went once into a file replaced meanwhile
 
-    bool Pending() const { return !PurgeName.empty() || !RenameFrom.empty(); }
+    bool Pending() const { return !PurgeName.empty() || !Renames.empty(); }
     bool Due(int Action, int Actions) const
     {
         return Pending()
@@ -201,13 +201,17 @@ int Run(const std::string &File, const std::string &Log, int First, int Last, in
                     Jobs.PurgeName.clear();
                 }
             }
-            if (Jobs.PurgeName.empty() && !Jobs.RenameFrom.empty()) {
-                const TDone Done = Rename(Fd, Jobs.RenameFrom, Jobs.RenameTo);
+            for (auto Job = Jobs.Renames.begin();
+                 Jobs.PurgeName.empty() && Job != Jobs.Renames.end();) {
+                const auto &[From, To] = *Job;
+                const TDone Done = Rename(Fd, From, To);
                 if ((Done == TDone::Written && StillTheFile(Fd, File))
                     || (Done == TDone::Already && Jobs.Tried)) {
-                    Out << "rename " << Jobs.RenameFrom << '>' << Jobs.RenameTo << '\n';
-                    std::replace(Callers.begin(), Callers.end(), Jobs.RenameFrom, Jobs.RenameTo);
-                    Jobs.RenameFrom.clear();
+                    Out << "rename " << From << '>' << To << '\n';
+                    std::replace(Callers.begin(), Callers.end(), From, To);
+                    Job = Jobs.Renames.erase(Job);
+                } else {
+                    ++Job;
                 }
             }
             Jobs.Tried = true;
@@ -303,9 +307,20 @@ int Check(const std::string &File, const std::string &Log, const std::vector<std
     }
     for (const auto &[Old, New] : BoardRenames)
         Renamed[Old] = New;
-    for (const std::string &Edit : Edits)
-        if (Edit.find('>') != std::string::npos)
-            Renamed.insert(SplitRename(Edit));
+    // A user both renamed, each to another name: the window asked, and the sysop's answer
+    // kept the sysop's name; the board's name leads there too.
+    std::map<std::string, std::string> Asked; // the board's new name, the sysop's
+    for (const std::string &Edit : Edits) {
+        if (Edit.find('>') == std::string::npos)
+            continue;
+        const auto [Old, New] = SplitRename(Edit);
+        const auto Board = Renamed.find(Old);
+        if (Board != Renamed.end() && Board->second != New) {
+            Asked[Board->second] = New;
+            Renamed[Board->second] = New;
+        }
+        Renamed[Old] = New;
+    }
     auto Current = [&](std::string Name) {
         for (int Step = 0; Step < 8 && Renamed.count(Name); ++Step)
             Name = Renamed.at(Name);
@@ -329,7 +344,8 @@ int Check(const std::string &File, const std::string &Log, const std::vector<std
         return !Now.count(Old) && Now.count(Current(New));
     };
     for (const auto &[Old, New] : BoardRenames)
-        Board.Count(RenameHeld(Old, New), "the board's rename " + Old + ">" + New);
+        Board.Count(RenameHeld(Old, New) && (!Asked.count(New) || !Now.count(New)),
+                    "the board's rename " + Old + ">" + New);
     for (const std::string &Name : Purged)
         Board.Count(!Now.count(Name), "the purge of " + Name);
     for (const std::string &Name : SignedUp)
@@ -365,8 +381,8 @@ int Check(const std::string &File, const std::string &Log, const std::vector<std
               << LastCalls.Kept + Board.Kept << "/" << LastCalls.Tried + Board.Tried
               << " (callers' last calls " << LastCalls.Kept << "/" << LastCalls.Tried << " of "
               << Calls << " calls, board renames and purges " << Board.Kept << "/" << Board.Tried
-              << "), new users kept " << Joined.Kept << "/" << Joined.Tried << ", users doubled "
-              << Doubled << '\n';
+              << ", " << Asked.size() << " decided by the sysop's answer), new users kept "
+              << Joined.Kept << "/" << Joined.Tried << ", users doubled " << Doubled << '\n';
     const bool Lost = Sysop.Kept < Sysop.Tried || LastCalls.Kept < LastCalls.Tried
         || Board.Kept < Board.Tried || Joined.Kept < Joined.Tried;
     return Lost || Doubled > 0 ? 1 : 0;
@@ -393,8 +409,7 @@ int main(int Argc, char **Argv)
                 Jobs.PurgeName = NameAt(Start, std::stoul(Value));
             } else if (Key == "rename") {
                 const auto [Index, New] = SplitRename(Value);
-                Jobs.RenameFrom = NameAt(Start, std::stoul(Index));
-                Jobs.RenameTo = New;
+                Jobs.Renames.emplace_back(NameAt(Start, std::stoul(Index)), New);
             } else {
                 std::cerr << "bbssim: unknown option " << Option << '\n';
                 return 2;

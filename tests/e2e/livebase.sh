@@ -7,7 +7,9 @@
 #   renamedelete  a caller and another user renamed, two users removed, and a caller's
 #                 location edited and left unsaved while the board purges a user before it
 #                 (every later record moves up) and renames that caller in place; the callers
-#                 the sysop renamed call on under their new names
+#                 the sysop renamed call on under their new names. One true conflict on
+#                 purpose: a caller the sysop renames, unsaved, while the board renames it
+#                 too; the window asks, and the sysop keeps the sysop's name
 # The file at the end holds every sysop edit, every caller's last call under its current name,
 # the board's own renames and purges and every sign-up, and no name twice. Prints the figures
 # and how many questions the window asked.
@@ -23,7 +25,7 @@ one_copy "$program"
 cp "$bbssim" "$work/bbssim"
 "$makesample" --count 40 --seed 41 --output "$work/users.brv" >/dev/null
 name() { "$work/bbssim" names "$work/users.brv" "$1"; }
-# The sysop's edits, one a line: KIND<tab>NAME[<tab>NEW NAME].
+# The sysop's edits, one a line: KIND<tab>NAME[<tab>NEW NAME[<tab>THE BOARD'S NEW NAME]].
 board=()
 case $mode in
   other) for i in 1 2 3; do printf 'remove\t%s\n' "$(name "$i")"; done ;;
@@ -31,11 +33,12 @@ case $mode in
   renamedelete)
     printf 'rename\t%s\t%s\n' "$(name 25)" "Daniel Carter Sr"
     printf 'remove\t%s\n' "$(name 3)"
+    printf 'conflict\t%s\t%s\t%s\n' "$(name 20)" "Karen Sysop" "Karen Board"
     printf 'held\t%s\n' "$(name 30)"
     printf 'rename\t%s\t%s\n' "$(name 2)" "Jenny Moss"
     printf 'remove\t%s\n' "$(name 4)"
     board=("follow=$work/renames.txt" "maintain=$work/maintain" purge=10
-      "rename=30>Richard Mitchell Jr")
+      "rename=30>Richard Mitchell Jr" "rename=20>Karen Board")
     ;;
   *) echo "e2e: no mode $mode" >&2; exit 2 ;;
 esac >"$work/edits.txt"
@@ -68,7 +71,9 @@ edit_field() { # TABS TEXT
   xdotool key Return
   await "[ -z \"\$(captioned 'Edit user')\" ]" || fail "the edit dialog did not close"
 }
-while IFS=$'\t' read -r kind name new; do
+# Renames saved by the next save, each OLD>NEW: the callers follow them once it is done.
+unsaved=()
+while IFS=$'\t' read -r kind name new theirs; do
   focus "$main"
   xdotool key ctrl+k ctrl+a
   xdotool type --delay 20 "$name"
@@ -81,11 +86,22 @@ while IFS=$'\t' read -r kind name new; do
     held)
       edit_field 1 "Sysop's town"
       touch "$work/maintain"
-      await "grep -q '^rename ' '$work/bbs.log'" || fail "the board did not rename its caller"
-      # Merged into the unsaved edit, the new name takes the row out of the filter.
-      await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [0/0]'* ]]" || true
+      await "[ \$(grep -c '^rename ' '$work/bbs.log') = $(printf '%s\n' "${board[@]}" | grep -c '^rename=') ]" \
+        || fail "the board did not rename its callers"
+      # Merged into the unsaved edits, the new name takes the row out of the filter; or, with
+      # a conflict among them, a notice says that Save will ask.
+      await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [0/0]'* ]] || [ -n \"\$(box)\" ]" \
+        || fail "the board's rename reached the window neither merged nor noticed"
       ;;
-    rename) edit_field 0 "$new" ;;
+    rename)
+      edit_field 0 "$new"
+      unsaved+=("$name>$new")
+      ;;
+    conflict)
+      edit_field 0 "$new"
+      unsaved+=("$name>$new" "$theirs>$new")
+      continue
+      ;;
     remove)
       xdotool key Delete
       await '[ -n "$(box)" ]' || fail "Remove asked no question"
@@ -98,7 +114,8 @@ while IFS=$'\t' read -r kind name new; do
   focus "$main"
   save_answering "$main" "$work/users.brv"
   # Once saved, the caller logs in under the new name.
-  if [ "$kind" = rename ]; then printf '%s>%s\n' "$name" "$new" >>"$work/renames.txt"; fi
+  if ((${#unsaved[@]})); then printf '%s\n' "${unsaved[@]}" >>"$work/renames.txt"; fi
+  unsaved=()
 done <"$work/edits.txt"
 wait "$bbs"
 # The window holds no edit of its own now; a last save asks about the board's last writes
@@ -107,6 +124,7 @@ focus "$main"
 xdotool key ctrl+k ctrl+a BackSpace F2
 answer_merges
 echo "$questions" >"$work/questions.txt"
+echo "${conflicts:-0}" >"$work/conflicts.txt"
 focus "$main"
 xdotool key alt+x
 ended "$pid" || fail "the program did not end"
@@ -116,13 +134,18 @@ timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh"
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
 edits=()
-while IFS=$'\t' read -r kind name new; do
+while IFS=$'\t' read -r kind name new theirs; do
   case $kind in
     remove) edits+=("$name") ;;
     location | held) edits+=("$name=Sysop's town") ;;
-    rename) edits+=("$name>$new") ;;
+    rename | conflict) edits+=("$name>$new") ;;
   esac
 done <"$work/edits.txt"
+# The true conflict is asked, never decided in silence.
+if grep -q '^conflict' "$work/edits.txt" && [ "$(cat "$work/conflicts.txt")" = 0 ]; then
+  echo "e2e: $mode: the window did not ask about the user both sides renamed" >&2
+  exit 1
+fi
 figures=$("$work/bbssim" check "$work/users.brv" "$work/bbs.log" "${edits[@]}") \
   || { echo "e2e: $mode: $figures" >&2; exit 1; }
-echo "e2e: $mode: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt")"
+echo "e2e: $mode: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt") (conflicts dialogs $(cat "$work/conflicts.txt"))"

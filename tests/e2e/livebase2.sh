@@ -66,6 +66,7 @@ for win in "$a" "$b"; do
   answer_merges
 done
 echo "$questions" >"$work/questions.txt"
+echo "${conflicts:-0}" >"$work/conflicts.txt"
 for win in "$a" "$b"; do
   focus "$win"
   xdotool key alt+x
@@ -81,4 +82,4 @@ timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh"
 mapfile -t removed < <(cat "$work/a-removes.txt" "$work/b-removes.txt")
 figures=$("$work/bbssim" check "$work/a/users.brv" "$work/bbs.log" "${removed[@]}") \
   || { echo "e2e: twocopies: $figures" >&2; exit 1; }
-echo "e2e: twocopies: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt")"
+echo "e2e: twocopies: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt") (conflicts dialogs $(cat "$work/conflicts.txt"))"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the live-board tests of a build tree TIMES times each (four at once) and prints, per
 # run, the median and the range of each figure they print: sysop edits, BBS updates and new
-# users kept of those tried, and the questions shown. A failed run is listed with its reason.
+# users kept of those tried, and the questions shown (the conflicts dialogs among them). A
+# failed run is listed with its reason.
 #   livebasefigures.sh BUILD_DIR [TIMES]
 set -euo pipefail
 
@@ -44,6 +45,10 @@ cat "$out"/run*.txt | awk '
       split(substr(line, RSTART, RLENGTH), words, " ")
       add(number SUBSEP "questions shown", words[3])
     }
+    if (match(line, /conflicts dialogs [0-9]+/)) {
+      split(substr(line, RSTART, RLENGTH), words, " ")
+      add(number SUBSEP "conflicts dialogs", words[3])
+    }
   }
   function stats(key,   count, i, j, t, a) {
     count = n[key]
@@ -54,11 +59,11 @@ cat "$out"/run*.txt | awk '
     return sprintf("%s (range %s..%s)", count % 2 ? a[(count + 1) / 2] : (a[count / 2] + a[count / 2 + 1]) / 2, a[1], a[count])
   }
   END {
-    split("sysop edits kept,sysop edits tried,BBS updates kept,BBS updates tried,new users kept,new users tried,questions shown", keys, ",")
+    split("sysop edits kept,sysop edits tried,BBS updates kept,BBS updates tried,new users kept,new users tried,questions shown,conflicts dialogs", keys, ",")
     for (number in name) {
       run = name[number]
       printf "%s: %d passed, %d failed\n", run, ok[run], failed[run]
-      for (k = 1; k <= 7; k++) printf "  %-18s median %s\n", keys[k], stats(number SUBSEP keys[k])
+      for (k = 1; k <= 8; k++) printf "  %-18s median %s\n", keys[k], stats(number SUBSEP keys[k])
       if (why[number]) printf "  failures:%s\n", why[number]
     }
   }'

@@ -42,7 +42,7 @@ ended() { await "! kill -0 $1 2>/dev/null"; }
 
 # Answers what the window asks or tells about a write of the other program: a box (titled
 # Nurvel) with Enter, which merges where the box asks and closes a notice; the conflicts
-# dialog with all of this copy's values. Counts it in questions;
+# dialog with all of this copy's values. Counts it in questions (the dialog in conflicts too);
 # false when neither is shown. Uses the sourcing script's box and fail.
 answer_one() {
   local win
@@ -57,6 +57,7 @@ answer_one() {
   win=$(captioned 'Merge conflicts' | head -n 1)
   [ -n "$win" ] || return 1
   questions=$((questions + 1))
+  conflicts=$((${conflicts:-0} + 1))
   focus "$win"
   xdotool key alt+m Return
   await "! captioned 'Merge conflicts' | grep -qx '$win'" \
