@@ -113,7 +113,7 @@ struct TBoardJobs
     std::string PurgeName; // empty: none, or done
     std::vector<std::pair<std::string, std::string>> Renames; // OLD, NEW: those to do
     std::string Trigger; // the file whose coming starts them; empty: halfway
-    bool Tried = false; // a job went once into a file replaced meanwhile
+    bool Tried = false; // tried once: a job found done later was carried by a save
 
     bool Pending() const { return !PurgeName.empty() || !Renames.empty(); }
     bool Due(int Action, int Actions) const
