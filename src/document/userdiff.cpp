@@ -16,6 +16,15 @@ std::string NameKey(const TUserRecord &Record)
     return AnsiUpperCase(TUsers::ComparedName(Record));
 }
 
+// How many fields of the record table two records have alike.
+std::size_t FieldsAlike(const TUserRecord &A, const TUserRecord &B)
+{
+    std::size_t Alike = 0;
+    for (const TRecordField &Field : RecordFields)
+        Alike += SameField(A, B, Field) ? 1 : 0;
+    return Alike;
+}
+
 } // namespace
 
 TUserLinks LinkByName(const TUsers &Base, const TUsers &Other)
@@ -33,13 +42,49 @@ TUserLinks LinkByName(const TUsers &Base, const TUsers &Other)
             BaseLinked[static_cast<std::size_t>(It->second)] = true;
         }
     }
-    // A record renamed in place: its position holds a name the base does not know, and the
-    // base's record there found no user of its name.
-    for (std::int16_t I = 0; I < Other.Count() && I < Base.Count(); ++I) {
+    // A record renamed in place: a name the base does not know, between the same neighbours
+    // as a base record that found no user of its name. Records before it may have gone or
+    // come (a purge moves every later record up), so its neighbours say where it was; of
+    // several such base records between them, the one with the most fields alike takes it,
+    // and only with more than half of the fields alike. Neighbours out of order, or too many
+    // records between them, leave the same position as the one candidate.
+    constexpr std::int16_t MostCandidates = 64;
+    const auto OtherCount = static_cast<std::size_t>(Other.Count());
+    std::vector<std::int16_t> NextLinked(OtherCount + 1, Base.Count());
+    for (std::size_t I = OtherCount; I-- > 0;)
+        NextLinked[I] = Links[I] >= 0 ? Links[I] : NextLinked[I + 1];
+    std::int16_t Before = -1;
+    for (std::int16_t I = 0; I < Other.Count(); ++I) {
         const auto At = static_cast<std::size_t>(I);
-        if (Links[At] < 0 && !BaseLinked[At] && !BaseByName.contains(NameKey(*Other.Get(I)))) {
-            Links[At] = I;
-            BaseLinked[At] = true;
+        if (Links[At] >= 0) {
+            Before = Links[At];
+            continue;
+        }
+        const TUserRecord &Record = *Other.Get(I);
+        if (BaseByName.contains(NameKey(Record)))
+            continue;
+        std::int16_t First = I;
+        std::int16_t Last = I;
+        const std::int16_t After = NextLinked[At + 1];
+        if (Before < After && After - Before - 1 <= MostCandidates) {
+            First = static_cast<std::int16_t>(Before + 1);
+            Last = static_cast<std::int16_t>(After - 1);
+        }
+        std::int16_t Best = -1;
+        std::size_t BestAlike = RecordFields.size() / 2;
+        for (std::int16_t B = First; B <= Last && B < Base.Count(); ++B) {
+            if (BaseLinked[static_cast<std::size_t>(B)])
+                continue;
+            const std::size_t Alike = FieldsAlike(*Base.Get(B), Record);
+            if (Alike > BestAlike) {
+                Best = B;
+                BestAlike = Alike;
+            }
+        }
+        if (Best >= 0) {
+            Links[At] = Best;
+            BaseLinked[static_cast<std::size_t>(Best)] = true;
+            Before = Best;
         }
     }
     return Links;

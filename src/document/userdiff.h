@@ -14,8 +14,9 @@
 using TUserLinks = std::vector<std::int16_t>;
 
 // Links of Other to Base for two lists without handles in common (two files): by name
-// without regard to case, then, for a base record whose name no user of Other has, the user
-// of Other at the same position when its name is not in Base either (a rename in place).
+// without regard to case, then, for a user of Other whose name Base does not have (a rename
+// in place), a base record whose name no user of Other has, between the same neighbours
+// linked by name, with more than half of its fields alike; the most alike of several.
 TUserLinks LinkByName(const TUsers &Base, const TUsers &Other);
 
 // One field that differs; Old and New are the field's bytes (fields/recordfields.h).

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A live board: a stand-in BBS (bbssim) rewrites callers' records in place and appends
-# sign-ups while the sysop removes three other users one by one (or, with "same", gives three
-# callers a new location), saving after each. The file at the end holds every sysop edit,
-# every caller's last call and every sign-up. Prints the figures and how many questions the
-# window asked.
-#   livebase.sh NURVEL MAKESAMPLE BBSSIM [same]
+# sign-ups while the sysop edits users one by one, saving after each. The edits, by MODE:
+#   other         three users who do not call removed
+#   same          three callers given a new location
+#   renamedelete  a caller and another user renamed, two users removed, and a caller's
+#                 location edited and left unsaved while the board purges a user before it
+#                 (every later record moves up) and renames that caller in place; the callers
+#                 the sysop renamed call on under their new names. One true conflict on
+#                 purpose: a caller the sysop renames, unsaved, while the board renames it
+#                 too; the window asks, and the sysop keeps the sysop's name
+# The file at the end holds every sysop edit, every caller's last call under its current name,
+# the board's own renames and purges and every sign-up, and no name twice. Prints the figures
+# and how many questions the window asked.
+#   livebase.sh NURVEL MAKESAMPLE BBSSIM [MODE]
 set -euo pipefail
 
 program=$1
@@ -16,12 +24,26 @@ source "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 one_copy "$program"
 cp "$bbssim" "$work/bbssim"
 "$makesample" --count 40 --seed 41 --output "$work/users.brv" >/dev/null
-if [ "$mode" = same ]; then
-  "$work/bbssim" names "$work/users.brv" 20 21 22 >"$work/removed.txt"
-else
-  "$work/bbssim" names "$work/users.brv" 1 2 3 >"$work/removed.txt"
-fi
-echo "$mode" >"$work/mode.txt"
+name() { "$work/bbssim" names "$work/users.brv" "$1"; }
+# The sysop's edits, one a line: KIND<tab>NAME[<tab>NEW NAME[<tab>THE BOARD'S NEW NAME]].
+board=()
+case $mode in
+  other) for i in 1 2 3; do printf 'remove\t%s\n' "$(name "$i")"; done ;;
+  same) for i in 20 21 22; do printf 'location\t%s\n' "$(name "$i")"; done ;;
+  renamedelete)
+    printf 'rename\t%s\t%s\n' "$(name 25)" "Daniel Carter Sr"
+    printf 'remove\t%s\n' "$(name 3)"
+    printf 'conflict\t%s\t%s\t%s\n' "$(name 20)" "Karen Sysop" "Karen Board"
+    printf 'held\t%s\n' "$(name 30)"
+    printf 'rename\t%s\t%s\n' "$(name 2)" "Jenny Moss"
+    printf 'remove\t%s\n' "$(name 4)"
+    board=("follow=$work/renames.txt" "maintain=$work/maintain" purge=10
+      "rename=30>Richard Mitchell Jr" "rename=20>Karen Board")
+    ;;
+  *) echo "e2e: no mode $mode" >&2; exit 2 ;;
+esac >"$work/edits.txt"
+: >"$work/renames.txt"
+if ((${#board[@]})); then printf '%s\n' "${board[@]}"; fi >"$work/board.txt"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
@@ -33,10 +55,25 @@ caption() { caption_of "$main"; }
 main=$(await_captioned 'User list [1/40]') \
   || fail "the main window did not appear"
 # Callers: records 20 to 39; four sign-ups among 48 writes, one every 0.25 s.
-"$work/bbssim" run "$work/users.brv" "$work/bbs.log" 20 39 4 48 250 &
+mapfile -t board <"$work/board.txt"
+"$work/bbssim" run "$work/users.brv" "$work/bbs.log" 20 39 4 48 250 "${board[@]}" &
 bbs=$!
 questions=0
-while IFS= read -r name; do
+# The edit dialog of the one user shown: the field after the name (the location) or the name
+# itself typed over, OK by Enter.
+edit_field() { # TABS TEXT
+  xdotool key Return
+  await "[ -n \"\$(captioned 'Edit user')\" ]" || fail "the edit dialog did not open"
+  focus "$(captioned 'Edit user' | head -n 1)"
+  for ((t = 0; t < $1; t++)); do xdotool key Tab; done
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  await "[ -z \"\$(captioned 'Edit user')\" ]" || fail "the edit dialog did not close"
+}
+# Renames saved by the next save, each OLD>NEW: the callers follow them once it is done.
+unsaved=()
+while IFS=$'\t' read -r kind name new theirs; do
   focus "$main"
   xdotool key ctrl+k ctrl+a
   xdotool type --delay 20 "$name"
@@ -44,43 +81,50 @@ while IFS= read -r name; do
     || fail "the filter did not find $name (caption: $(caption))"
   # The one row shown, clicked, takes the focus from the filter.
   xdotool mousemove --window "$main" 50 70 click 1
-  if [ "$(cat "$work/mode.txt")" = same ]; then
-    # Its edit dialog: the location (after the name) typed over, OK by Enter.
-    xdotool key Return
-    await "[ -n \"\$(captioned 'Edit user')\" ]" \
-      || fail "the edit dialog did not open"
-    focus "$(captioned 'Edit user' | head -n 1)"
-    xdotool key Tab ctrl+a
-    xdotool type --delay 20 "Sysop's town"
-    xdotool key Return
-    await "[ -z \"\$(captioned 'Edit user')\" ]" \
-      || fail "the edit dialog did not close"
-  else
-    xdotool key Delete
-    await '[ -n "$(box)" ]' || fail "Remove asked no question"
-    focus "$(box)"
-    xdotool key y
-    await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [0/0]'* ]]" \
-      || fail "$name was not removed (caption: $(caption))"
-  fi
+  case $kind in
+    location) edit_field 1 "Sysop's town" ;;
+    held)
+      edit_field 1 "Sysop's town"
+      touch "$work/maintain"
+      await "[ \$(grep -c '^rename ' '$work/bbs.log') = $(printf '%s\n' "${board[@]}" | grep -c '^rename=') ]" \
+        || fail "the board did not rename its callers"
+      # Merged into the unsaved edits, the new name takes the row out of the filter; or, with
+      # a conflict among them, a notice says that Save will ask.
+      await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [0/0]'* ]] || [ -n \"\$(box)\" ]" \
+        || fail "the board's rename reached the window neither merged nor noticed"
+      ;;
+    rename)
+      edit_field 0 "$new"
+      unsaved+=("$name>$new")
+      ;;
+    conflict)
+      edit_field 0 "$new"
+      unsaved+=("$name>$new" "$theirs>$new")
+      continue
+      ;;
+    remove)
+      xdotool key Delete
+      await '[ -n "$(box)" ]' || fail "Remove asked no question"
+      focus "$(box)"
+      xdotool key y
+      await "[[ \"\$(xdotool getwindowname $main)\" == 'User list [0/0]'* ]]" \
+        || fail "$name was not removed (caption: $(caption))"
+      ;;
+  esac
   focus "$main"
-  xdotool key F2
-  answer_merges
-done <"$work/removed.txt"
+  save_answering "$main" "$work/users.brv"
+  # Once saved, the caller logs in under the new name.
+  if ((${#unsaved[@]})); then printf '%s\n' "${unsaved[@]}" >>"$work/renames.txt"; fi
+  unsaved=()
+done <"$work/edits.txt"
 wait "$bbs"
-# The last writes are read again by the unchanged window, or merged into its edits and saved.
-sleep 2
+# The window holds no edit of its own now; a last save asks about the board's last writes
+# if it has not read them yet.
 focus "$main"
-xdotool key ctrl+k ctrl+a BackSpace
-xdotool key F2
-sleep 1
-while [ -n "$(box)" ]; do
-  questions=$((questions + 1))
-  focus "$(box)"
-  xdotool key m
-  sleep 0.5
-done
+xdotool key ctrl+k ctrl+a BackSpace F2
+answer_merges
 echo "$questions" >"$work/questions.txt"
+echo "${conflicts:-0}" >"$work/conflicts.txt"
 focus "$main"
 xdotool key alt+x
 ended "$pid" || fail "the program did not end"
@@ -89,10 +133,19 @@ SESSION
 timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh" "$work" \
   "$(dirname "${BASH_SOURCE[0]}")/onecopy.sh"
 
-mapfile -t removed <"$work/removed.txt"
-if [ "$mode" = same ]; then
-  for i in "${!removed[@]}"; do removed[i]="${removed[i]}=Sysop's town"; done
+edits=()
+while IFS=$'\t' read -r kind name new theirs; do
+  case $kind in
+    remove) edits+=("$name") ;;
+    location | held) edits+=("$name=Sysop's town") ;;
+    rename | conflict) edits+=("$name>$new") ;;
+  esac
+done <"$work/edits.txt"
+# The true conflict is asked, never decided in silence.
+if grep -q '^conflict' "$work/edits.txt" && [ "$(cat "$work/conflicts.txt")" = 0 ]; then
+  echo "e2e: $mode: the window did not ask about the user both sides renamed" >&2
+  exit 1
 fi
-figures=$("$work/bbssim" check "$work/users.brv" "$work/bbs.log" "${removed[@]}") \
-  || { echo "e2e: $figures" >&2; exit 1; }
-echo "e2e: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt")"
+figures=$("$work/bbssim" check "$work/users.brv" "$work/bbs.log" "${edits[@]}") \
+  || { echo "e2e: $mode: $figures" >&2; exit 1; }
+echo "e2e: $mode: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt") (conflicts dialogs $(cat "$work/conflicts.txt"))"

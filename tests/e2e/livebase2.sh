@@ -50,21 +50,23 @@ remove_and_save() { # WINDOW NAME
   await "[[ \"\$(xdotool getwindowname $1)\" == 'User list [0/0]'* ]]" \
     || fail "$2 was not removed (caption: $(caption "$1"))"
   focus "$1"
-  xdotool key ctrl+k ctrl+a BackSpace F2
-  answer_merges
+  xdotool key ctrl+k ctrl+a BackSpace
+  save_answering "$1" "$work/a/users.brv"
 }
 for i in 1 2 3; do
   remove_and_save "$a" "$(sed -n "${i}p" "$work/a-removes.txt")"
   remove_and_save "$b" "$(sed -n "${i}p" "$work/b-removes.txt")"
 done
 wait "$bbs"
-sleep 2
+# Neither copy holds an edit of its own now; a last save asks about the board's last writes if
+# one has not read them yet.
 for win in "$a" "$b"; do
   focus "$win"
   xdotool key F2
   answer_merges
 done
 echo "$questions" >"$work/questions.txt"
+echo "${conflicts:-0}" >"$work/conflicts.txt"
 for win in "$a" "$b"; do
   focus "$win"
   xdotool key alt+x
@@ -79,5 +81,5 @@ timeout 110 bash "$(dirname "$0")/../support/xvfbrun.sh" bash "$work/session.sh"
 
 mapfile -t removed < <(cat "$work/a-removes.txt" "$work/b-removes.txt")
 figures=$("$work/bbssim" check "$work/a/users.brv" "$work/bbs.log" "${removed[@]}") \
-  || { echo "e2e: $figures" >&2; exit 1; }
-echo "e2e: two copies on a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt")"
+  || { echo "e2e: twocopies: $figures" >&2; exit 1; }
+echo "e2e: twocopies: a live board lost nothing: $figures, questions shown $(cat "$work/questions.txt") (conflicts dialogs $(cat "$work/conflicts.txt"))"

@@ -40,17 +40,55 @@ menu_item() { # MENU ITEM
 # Waits until PID has ended.
 ended() { await "! kill -0 $1 2>/dev/null"; }
 
-# For a second after a save: each question it asks about a write of the other program not
-# merged yet is answered with Merge and counted in questions. Uses the sourcing script's box
-# and fail.
+# Answers what the window asks or tells about a write of the other program: a box (titled
+# Nurvel) with Enter, which merges where the box asks and closes a notice; the conflicts
+# dialog with all of this copy's values. Counts it in questions (the dialog in conflicts too);
+# false when neither is shown. Uses the sourcing script's box and fail.
+answer_one() {
+  local win
+  win=$(box)
+  if [ -n "$win" ]; then
+    questions=$((questions + 1))
+    focus "$win"
+    xdotool key Return
+    await "! captioned Nurvel | grep -qx '$win'" || fail "Enter did not close the question"
+    return 0
+  fi
+  win=$(captioned 'Merge conflicts' | head -n 1)
+  [ -n "$win" ] || return 1
+  questions=$((questions + 1))
+  conflicts=$((${conflicts:-0} + 1))
+  focus "$win"
+  xdotool key alt+m Return
+  await "! captioned 'Merge conflicts' | grep -qx '$win'" \
+    || fail "the conflicts dialog did not close"
+}
+
+# F2 to WINDOW, each question on the way answered, until the save has put a new file in
+# FILE's place. A notice of the watcher that came just before may take the F2: with nothing
+# shown for 2 s and no file written, F2 again (a save with nothing to save does nothing).
+save_answering() { # WINDOW FILE
+  local before idle=0 deadline=$((SECONDS + 40))
+  before=$(stat -c %i "$2")
+  focus "$1"
+  xdotool key F2
+  until [ "$(stat -c %i "$2")" != "$before" ]; do
+    ((SECONDS < deadline)) || fail "the save did not write $2"
+    if answer_one; then
+      idle=0
+    elif ((++idle % 20 == 0)); then
+      focus "$1"
+      xdotool key F2
+    else
+      sleep 0.1
+    fi
+  done
+}
+
+# For a second after a save that may write nothing: each question it asks is answered.
 answer_merges() {
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    if [ -n "$(box)" ]; then
-      questions=$((questions + 1))
-      focus "$(box)"
-      xdotool key m
-      await '[ -z "$(box)" ]' || fail "the Merge answer did not close the question"
-    fi
+    answer_one || true
     sleep 0.1
   done
 }
