@@ -257,10 +257,15 @@ bool TMainForm::WriteUserBase(const std::string &Target)
         // A file that is no user base any more cannot be merged; the other answers stay.
         if (RunGuarded([&] { Merged = UserBase.MergeWithFile(); }))
             Question += QStringLiteral("\n\n") + MergeCountsText(Merged->Result.Counts);
+        // The watcher takes such a merge in by itself a moment later, so the save does too
+        // rather than ask about one that needs no decision.
+        const bool Silent = Options.AutoReload && Merged && !Merged->Result.HasConflicts();
         // Merge loses nothing, so Enter takes it; Esc still cancels.
-        const int Answer = Prompts().Choose(
-            this, Question, {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")}, Merge,
-            Cancel);
+        const int Answer = Silent
+            ? Merge
+            : Prompts().Choose(this, Question,
+                               {tr("&Merge"), tr("&Reload"), tr("&Save anyway"), tr("Cancel")},
+                               Merge, Cancel);
         if (Answer == Reload)
             OpenUserBase(FileName);
         if (Answer == Merge) {

@@ -166,7 +166,7 @@ TEST_F(OutsideChangeTest, SaveAsOverTheSameFileAsksAndAnotherFileDoesNot)
     WriteUsers({MakeUser("Anna")});
     TMainForm &Main = Start();
     Edit(Main, 5);
-    WriteUsers({MakeUser("Boris")});
+    WriteUsers({MakeUser("Anna", "", 7)}); // the same field: a merge needs a decision
     const std::string Outside = ReadFileBytes(BasePath());
 
     // The same file under another spelling of its name.
@@ -499,35 +499,54 @@ TEST_F(OutsideChangeTest, TwoRunningCopiesOfOneBase)
 
 // Merge at Save: both sides' changes are written at once when nothing conflicts, and the
 // question names what each side did.
+// A merge without a conflict is written at once: by itself, as the watcher would take it in a
+// moment later, or as the answer Merge when the options ask before reading the file again.
 TEST_F(OutsideChangeTest, SaveMergesTheOtherProgramsChanges)
 {
-    WriteUsers({MakeUser("Anna"), MakeUser("Boris"), MakeUser("Clara")});
-    TMainForm &Main = Start();
-    Edit(Main, 5); // Anna
-    const std::vector<TUserRecord> Theirs {MakeUser("Anna"), MakeUser("Boris", "", 7),
-                                           MakeUser("Clara"), MakeUser("Dmitri")};
-    WriteUsers(Theirs);
-    const std::string Outside = ReadFileBytes(BasePath());
-    Script.ChoiceAnswers.push_back(QStringLiteral("Merge"));
-    Action("Save1")->trigger();
-    EXPECT_EQ(Script.Choices,
-              QStringList {Changed()
-                           + QStringLiteral("\n\nThe other program changed 1 user and added 1; "
-                                            "you changed 1.")});
-    EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
-    EXPECT_EQ(ReadFileBytes(BasePath()),
-              ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
-                       MakeUser("Dmitri")}));
-    EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
-    EXPECT_FALSE(Main.Modified());
-    EXPECT_EQ(Main.Users.Count(), 4);
-    EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
-              QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. The "
-                             "undo history was cleared."));
-    // The merge is the new base: the next save asks nothing.
-    Edit(Main, 6);
-    Action("Save1")->trigger();
-    EXPECT_EQ(Script.Choices.size(), 1);
+    for (const bool Asked : {false, true}) {
+        SCOPED_TRACE(Asked ? "AutoReload=0" : "by default");
+        Options.Reset();
+        Script.Choices.clear();
+        std::filesystem::remove(BackupFileName(BasePath()));
+        if (Asked)
+            AskBeforeReloading();
+        else
+            std::filesystem::remove(IniFileName());
+        WriteUsers({MakeUser("Anna"), MakeUser("Boris"), MakeUser("Clara")});
+        TMainForm &Main = Start();
+        Edit(Main, 5); // Anna
+        const std::vector<TUserRecord> Theirs {MakeUser("Anna"), MakeUser("Boris", "", 7),
+                                               MakeUser("Clara"), MakeUser("Dmitri")};
+        WriteUsers(Theirs);
+        const std::string Outside = ReadFileBytes(BasePath());
+        if (Asked)
+            Script.ChoiceAnswers.push_back(QStringLiteral("Merge"));
+        Action("Save1")->trigger();
+        if (Asked) {
+            EXPECT_EQ(Script.Choices,
+                      QStringList {Changed()
+                                   + QStringLiteral("\n\nThe other program changed 1 user and "
+                                                    "added 1; you changed 1.")});
+            EXPECT_EQ(Script.ChoiceButtons, QList<QStringList> {ChangeButtons});
+        } else {
+            EXPECT_TRUE(Script.Choices.isEmpty());
+        }
+        EXPECT_EQ(ReadFileBytes(BasePath()),
+                  ImageOf({MakeUser("Anna", "", 5), MakeUser("Boris", "", 7), MakeUser("Clara"),
+                           MakeUser("Dmitri")}));
+        EXPECT_EQ(ReadFileBytes(BackupFileName(BasePath())), Outside);
+        EXPECT_FALSE(Main.Modified());
+        EXPECT_EQ(Main.Users.Count(), 4);
+        EXPECT_EQ(Main.findChild<QLabel *>(QStringLiteral("NoteLine"))->text(),
+                  QStringLiteral("Merged: 1 user changed here, 2 changed by the other program. "
+                                 "The undo history was cleared."));
+        // The merge is the new base: the next save asks nothing.
+        const qsizetype Questions = Script.Choices.size();
+        Edit(Main, 6);
+        Action("Save1")->trigger();
+        EXPECT_EQ(Script.Choices.size(), Questions);
+        Form.reset();
+    }
 }
 
 // The same field changed on both sides: the conflicts dialog lists it; Cancel writes nothing

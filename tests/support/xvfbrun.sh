@@ -31,7 +31,7 @@ for number in $(seq "$first" 999) $(seq 100 $((first - 1))); do
   xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
   : >"$dir/ready"
   # -displayfd: the server writes its number there once it accepts clients.
-  Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp -auth "$XAUTHORITY" -displayfd 3 \
+  Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp -noreset -auth "$XAUTHORITY" -displayfd 3 \
     3>"$dir/ready" >"$dir/server.log" 2>&1 &
   server=$!
   for _ in $(seq 400); do
