@@ -371,8 +371,10 @@ TUsers::TBlock TUsers::AllocateBlock(std::size_t Count)
     if (Bytes >= HugePage) {
         const std::size_t Rounded = (Bytes + HugePage - 1) / HugePage * HugePage;
         Memory = std::aligned_alloc(HugePage, Rounded);
+        // Only the huge pages the records fill: the kernel clears a huge page whole at its
+        // first touch, and the last, partly used one would cost up to 2 MB of clearing more.
         if (Memory)
-            madvise(Memory, Rounded, MADV_HUGEPAGE); // a hint: without it the pages are small
+            madvise(Memory, Bytes / HugePage * HugePage, MADV_HUGEPAGE); // a hint only
     } else {
         Memory = std::malloc(Bytes);
     }
