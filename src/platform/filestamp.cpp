@@ -198,7 +198,8 @@ TStreamHash::TStreamHash(bool Portable)
     : Stripes_(PortableStripes)
 {
 #if defined(__x86_64__)
-    static const bool Avx2 = __builtin_cpu_supports("avx2") != 0;
+    // Asked once; the processor's features are read first, should a stamp be made before main.
+    static const bool Avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
     if (Avx2 && !Portable)
         Stripes_ = VectorStripes;
 #else
