@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     std::printf("\nStart-up to the shown main window, %d users against an empty base:\n",
                 UserCount);
-    Reporter.PrintRatio("unsorted / empty base", "BM_StartFull", "BM_StartEmpty", 1.3);
+    Reporter.PrintRatio("unsorted / empty base", "BM_StartFull", "BM_StartEmpty", 1.15);
     Reporter.PrintRatio("sorted by Name / empty base", "BM_StartFullByName", "BM_StartEmpty", 1.3);
     Reporter.PrintRatio("sorted by Name / unsorted", "BM_StartFullByName", "BM_StartFull");
     benchmark::Shutdown();

@@ -247,7 +247,9 @@ TAnsiSortKeys::TPrefix TAnsiSortKeys::PrefixOf(std::uint32_t Key) const
         const auto *End = reinterpret_cast<const unsigned char *>(Bytes_.data() + Bytes_.size());
         const auto *Nul = static_cast<const unsigned char *>(
             std::memchr(Collation, 0, static_cast<std::size_t>(End - Collation)));
-        Prefix.Collated = BigEndianPrefix(Collation, Nul != nullptr ? Nul : End);
+        const unsigned char *KeyEnd = Nul != nullptr ? Nul : End;
+        Prefix.Collated = BigEndianPrefix(Collation, KeyEnd);
+        Prefix.Collated2 = BigEndianPrefix(std::min(Collation + 8, KeyEnd), KeyEnd);
     }
     return Prefix;
 }

@@ -48,6 +48,7 @@ public:
     {
         std::uint64_t Upper = 0; // the length and the first upper-cased bytes
         std::uint64_t Collated = 0; // the first bytes of the collation key, as a number
+        std::uint64_t Collated2 = 0; // the eight after them: names often share a first word
     };
     TPrefix PrefixOf(std::uint32_t Key) const;
     // Compare(A, B), from the prefixes alone where they suffice.
@@ -55,8 +56,12 @@ public:
     {
         // Other upper-cased bytes mean other texts, which the collation keys order; collation
         // keys hold no 0 before their end, so differing first bytes order them as strcmp does.
-        if (Pa.Upper != Pb.Upper && Pa.Collated != Pb.Collated)
-            return Pa.Collated < Pb.Collated ? -1 : 1;
+        if (Pa.Upper != Pb.Upper) {
+            if (Pa.Collated != Pb.Collated)
+                return Pa.Collated < Pb.Collated ? -1 : 1;
+            if (Pa.Collated2 != Pb.Collated2)
+                return Pa.Collated2 < Pb.Collated2 ? -1 : 1;
+        }
         return Compare(A, B);
     }
 

@@ -32,15 +32,22 @@ struct TFileStamp
 class TStreamHash
 {
 public:
+    // Portable: the same hash through the plain code, for the tests, where the processor's
+    // vector instructions would otherwise take it.
+    explicit TStreamHash(bool Portable = false);
+
     void Update(const char *P, std::size_t Size);
     std::uint64_t Final();
 
 private:
-    void Blocks(const char *P, std::size_t Count);
+    // Stripes of 64 bytes go into eight 64-bit lanes; after every 16 stripes (a block) the
+    // lanes are scrambled. Stripe counts the stripes of the block so far.
+    using TStripes
+        = void (*)(std::uint64_t *Lanes, std::size_t &Stripe, const char *P, std::size_t Count);
 
-    std::uint64_t Lanes_[8] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
-                               0x2545f4914f6cdd1dULL, 0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL,
-                               0x3c6ef372fe94f82bULL, 0xa54ff53a5f1d36f1ULL};
+    TStripes Stripes_;
+    std::uint64_t Lanes_[8];
+    std::size_t Stripe_ = 0;
     char Buffer_[64];
     std::size_t Pending_ = 0;
     std::uint64_t Total_ = 0;

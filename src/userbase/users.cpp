@@ -10,7 +10,12 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -348,13 +353,44 @@ void TUsers::AddIndexed(TUserRecord *Records, std::size_t Count, TUserNameIndex 
     }
 }
 
+void TUsers::TBlockRelease::operator()(TUserRecord *Records) const
+{
+    std::free(Records);
+}
+
+TUsers::TBlock TUsers::AllocateBlock(std::size_t Count)
+{
+    static_assert(std::is_trivially_default_constructible_v<
+                      TUserRecord> && std::is_trivially_destructible_v<TUserRecord>);
+    // A fresh block of a whole base is 10 MB that the kernel maps page by page as the read
+    // first writes it: 2,500 faults of 4 KB, which cost a start-up more than the read itself.
+    // In huge pages of 2 MB, where the kernel has them, the same memory takes a few faults.
+    constexpr std::size_t HugePage = std::size_t {2} << 20;
+    const std::size_t Bytes = std::max<std::size_t>(Count, 1) * sizeof(TUserRecord);
+    void *Memory = nullptr;
+    if (Bytes >= HugePage) {
+        const std::size_t Rounded = (Bytes + HugePage - 1) / HugePage * HugePage;
+        Memory = std::aligned_alloc(HugePage, Rounded);
+        // Only the huge pages the records fill: the kernel clears a huge page whole at its
+        // first touch, and the last, partly used one would cost up to 2 MB of clearing more.
+        if (Memory)
+            madvise(Memory, Bytes / HugePage * HugePage, MADV_HUGEPAGE); // a hint only
+    } else {
+        Memory = std::malloc(Bytes);
+    }
+    if (!Memory)
+        throw std::bad_alloc();
+    return {std::unique_ptr<TUserRecord[], TBlockRelease>(static_cast<TUserRecord *>(Memory)),
+            Count};
+}
+
 TUserRecord *TUsers::NewBlock(std::size_t Count)
 {
     TBlock Block;
     if (Spare_.Records && Spare_.Count >= Count)
         Block = std::move(Spare_);
     else
-        Block = {std::make_unique_for_overwrite<TUserRecord[]>(Count), Count};
+        Block = AllocateBlock(Count);
     Spare_ = {};
     Blocks_.push_back(std::move(Block));
     return Blocks_.back().Records.get();

@@ -222,11 +222,18 @@ private:
     static inline TPreparedSort PreparedSort_ = nullptr;
 
     std::vector<TItem> Items_;
+    // A block's memory comes from the C library as raw bytes (records need no construction);
+    // a large one is aligned for the kernel's huge pages.
+    struct TBlockRelease
+    {
+        void operator()(TUserRecord *Records) const;
+    };
     struct TBlock
     {
-        std::unique_ptr<TUserRecord[]> Records;
+        std::unique_ptr<TUserRecord[], TBlockRelease> Records;
         std::size_t Count = 0;
     };
+    static TBlock AllocateBlock(std::size_t Count);
     std::vector<TBlock> Blocks_;
     TBlock Spare_; // released by Clear, for the next NewBlock
     // The serial of each item. The serials rise along the list (Insert keeps it so), and a

@@ -188,6 +188,12 @@ TEST_F(AnsiText, SortKeysWithPrefixesOrderAsTheComparison)
           "CAF\xc9",
           "aaaaaaaaaaaaaaaab",
           "aaaaaaaaaaaaaaaaC",
+          "Michael Smith",
+          "MICHAEL SMITH 2",
+          "Michael Smith 10",
+          "Michael Smythe",
+          "Michael-Smith",
+          "Michaela",
           std::string("ab\0z", 4),
           "ab",
           "stra\xdf"

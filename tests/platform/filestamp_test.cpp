@@ -3,6 +3,7 @@
 // The stamp that tells a change by another program from none, and the hash behind it.
 #include "platform/filestamp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -136,6 +137,41 @@ TEST(FileStamp, HashTellsEverySingleBitAndOrder)
     EXPECT_NE(HashBytes(A + B), HashBytes(B + A));
     for (std::size_t Length = 0; Length < 20; ++Length)
         EXPECT_TRUE(Seen.insert(HashBytes(std::string(Length, '\0'))).second) << Length;
+}
+
+// Over sizes around the stripe (64 bytes) and block (1 KB) edges and a loader's piece: a bit
+// flipped at the start, the middle or the end always shows; the hash fed in pieces cut
+// anywhere is the hash of the whole; and the plain code gives what the vector code gives.
+TEST(FileStamp, HashOfEverySizeTellsOneBitAndIgnoresTheCuts)
+{
+    const std::size_t Sizes[]
+        = {1, 7, 8, 63, 64, 65, 127, 1023, 1024, 1025, 1088, 2047, 4096, 16389, 199680, 199681};
+    for (const std::size_t Size : Sizes) {
+        SCOPED_TRACE(Size);
+        const std::string Base = Pattern(Size);
+        const std::uint64_t Hash = HashBytes(Base);
+        TStreamHash Portable(true);
+        Portable.Update(Base.data(), Base.size());
+        EXPECT_EQ(Portable.Final(), Hash);
+        for (const std::size_t Byte : {std::size_t {0}, Size / 2, Size - 1})
+            for (int Bit = 0; Bit < 8; ++Bit) {
+                std::string Changed = Base;
+                Changed[Byte] = static_cast<char>(Changed[Byte] ^ (1 << Bit));
+                EXPECT_NE(HashBytes(Changed), Hash) << Byte << ':' << Bit;
+            }
+        for (const std::size_t Cut :
+             {std::size_t {1}, std::size_t {13}, std::size_t {64}, std::size_t {1000}, Size / 3}) {
+            TStreamHash Stream;
+            for (std::size_t At = 0; At < Size; At += std::max<std::size_t>(Cut, 1))
+                Stream.Update(Base.data() + At, std::min(std::max<std::size_t>(Cut, 1), Size - At));
+            EXPECT_EQ(Stream.Final(), Hash) << Cut;
+        }
+    }
+    // A run of zeros one stripe longer or shorter, and the same bytes one block later.
+    EXPECT_NE(HashBytes(std::string(1024, '\0')), HashBytes(std::string(1088, '\0')));
+    const std::string Stripe = Pattern(64);
+    EXPECT_NE(HashBytes(Stripe + std::string(1024, '\0')),
+              HashBytes(std::string(1024, '\0') + Stripe));
 }
 
 } // namespace
