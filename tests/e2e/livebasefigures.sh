@@ -14,8 +14,6 @@ failed=false
 for ((i = 1; i <= times; i++)); do
   ctest --test-dir "$build" -V -j4 -R '^e2e_livebase' >"$out/run$i.txt" 2>&1 || failed=true
 done
-# The whole output stays for a look at a failure.
-if $failed; then echo "some runs failed; their output is in $out"; else rm -rf "$out"; fi
 cat "$out"/run*.txt | awk '
   function add(key, value) { n[key]++; v[key, n[key]] = value }
   # The verdict: "1/4 Test #84: e2e_livebase_renamedelete ....   Passed   13.85 sec"
@@ -69,3 +67,5 @@ cat "$out"/run*.txt | awk '
       if (why[number]) printf "  failures:%s\n", why[number]
     }
   }'
+# The whole output stays for a look at a failure.
+if $failed; then echo "some runs failed; their output is in $out"; else rm -rf "$out"; fi
