@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -53,10 +54,46 @@ bool EqualNoCase(std::string_view A, std::string_view B)
 {
     if (A.size() != B.size())
         return false;
-    for (std::size_t I = 0; I < A.size(); ++I)
+    // Names are mostly spelled alike: compare eight bytes at a time until they differ.
+    std::size_t I = 0;
+    for (; I + 8 <= A.size(); I += 8) {
+        std::uint64_t X;
+        std::uint64_t Y;
+        std::memcpy(&X, A.data() + I, 8);
+        std::memcpy(&Y, B.data() + I, 8);
+        if (X != Y)
+            break;
+    }
+    for (; I < A.size(); ++I)
         if (A[I] != B[I] && Folded(A[I]) != Folded(B[I]))
             return false;
     return true;
+}
+
+// The first byte from P on, before End, that is A or B; End when there is none. Eight bytes at
+// a time: the lines of a large section are short, and a call of memchr per line costs more.
+const char *FindEither(const char *P, const char *End, char A, char B)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Low7 = 0x7f7f7f7f7f7f7f7fu;
+    // The high bit set in exactly the bytes of X that are zero.
+    const auto ZeroBytes = [](std::uint64_t X) { return ~(((X & Low7) + Low7) | X | Low7); };
+    const std::uint64_t RepeatA = Ones * static_cast<unsigned char>(A);
+    const std::uint64_t RepeatB = Ones * static_cast<unsigned char>(B);
+    for (; End - P >= 8; P += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, P, 8);
+        const std::uint64_t Hits = ZeroBytes(Word ^ RepeatA) | ZeroBytes(Word ^ RepeatB);
+        if (Hits != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return P + (std::countr_zero(Hits) >> 3);
+            else
+                return P + (std::countl_zero(Hits) >> 3);
+        }
+    }
+    while (P < End && *P != A && *P != B)
+        ++P;
+    return P;
 }
 
 // Eight bytes at a time, with bit 5 set in every byte: names that are equal without regard to
@@ -1115,14 +1152,16 @@ struct TReaderSection
     std::size_t End = 0;
 };
 
-// A key of the section read last: the first line of its name.
+// A key line of the section read last.
 struct TReaderKey
 {
-    std::uint32_t Hash = 0;
     std::string_view Name;
     std::string_view Value; // trimmed, not yet cut to its 255 characters
     bool First = false; // the first key of its name in the section, the one reads find
 };
+
+// Sections of up to this many keys are searched key by key; larger ones get a hash table.
+constexpr std::size_t LinearKeys = 64;
 
 struct TIniFileReader::TState
 {
@@ -1131,17 +1170,20 @@ struct TIniFileReader::TState
     TIndex SectionIndex;
     mutable std::int32_t Current = -1; // the section whose keys are in Keys
     mutable std::vector<TReaderKey> Keys;
-    mutable std::vector<std::int32_t> KeySlots; // open addressing over Keys, -1: free
+    mutable std::vector<std::int32_t> KeySlots; // for a large section: open addressing, -1 free
+    mutable std::vector<std::uint32_t> KeyHashes; // for a large section: by key
     mutable std::size_t LastKey = 0;
 
     explicit TState(std::string FileText);
     std::int32_t FindSection(std::string_view Name) const;
     void LoadKeys(std::int32_t Section) const;
+    void MarkFirstKeys() const;
     const TReaderKey *Find(std::string_view Section, std::string_view Key) const;
 };
 
 // The lines as TIniFile::TDocument::Parse splits and classifies them; only the section headers
-// are kept.
+// are kept. Only a line whose first byte after blanks is '[' can be one, so the text is searched
+// for '[' rather than split into lines.
 TIniFileReader::TState::TState(std::string FileText)
     : Text(std::move(FileText))
 {
@@ -1159,34 +1201,46 @@ TIniFileReader::TState::TState(std::string FileText)
     const std::string_view All = Text;
     SectionIndex.Clear(All.size() / 1024);
     std::int32_t Open = -1; // the section whose lines are being passed, if it is the first
-    std::size_t Pos = 0;
-    while (Pos < All.size()) {
-        const auto [Content, End] = LineFrom(All, Pos);
-        // Only a line that may be a header needs classifying here.
-        const std::size_t First = Content.find_first_not_of(" \t");
-        if (First != std::string_view::npos && Content[First] == '[') {
-            TLine Line;
-            Line.Text = Content;
-            Classify(Line);
-            if (Line.Kind == TLineKind::Section) {
-                if (Open >= 0)
-                    Sections[static_cast<std::size_t>(Open)].End = Pos;
-                const std::string_view Name = Line.Name();
-                const std::uint32_t Hash = HashNoCase(Name);
-                Open = -1;
-                if (SectionIndex.Find(Hash,
-                                      [&](std::int32_t S) {
-                                          return EqualNoCase(
-                                              Sections[static_cast<std::size_t>(S)].Name, Name);
-                                      })
-                    < 0) {
-                    Open = static_cast<std::int32_t>(Sections.size());
-                    Sections.push_back({Name, End + 1, All.size()});
-                    SectionIndex.Add(Hash, Open);
-                }
-            }
+    std::size_t Search = 0;
+    while (Search < All.size()) {
+        const void *Found = std::memchr(All.data() + Search, '[', All.size() - Search);
+        if (!Found)
+            break;
+        const auto Bracket
+            = static_cast<std::size_t>(static_cast<const char *>(Found) - All.data());
+        std::size_t Pos = Bracket;
+        while (Pos > 0 && IsBlank(All[Pos - 1]))
+            --Pos;
+        if (Pos > 0 && All[Pos - 1] != '\n') {
+            // Not the first byte of its line: go on after that line.
+            const void *Break = std::memchr(All.data() + Bracket, '\n', All.size() - Bracket);
+            if (!Break)
+                break;
+            Search = static_cast<std::size_t>(static_cast<const char *>(Break) - All.data()) + 1;
+            continue;
         }
-        Pos = End + 1;
+        const auto [Content, End] = LineFrom(All, Pos);
+        Search = End + 1;
+        TLine Line;
+        Line.Text = Content;
+        Classify(Line);
+        if (Line.Kind != TLineKind::Section)
+            continue;
+        if (Open >= 0)
+            Sections[static_cast<std::size_t>(Open)].End = Pos;
+        const std::string_view Name = Line.Name();
+        const std::uint32_t Hash = HashNoCase(Name);
+        Open = -1;
+        if (SectionIndex.Find(Hash,
+                              [&](std::int32_t S) {
+                                  return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name,
+                                                     Name);
+                              })
+            < 0) {
+            Open = static_cast<std::int32_t>(Sections.size());
+            Sections.push_back({Name, End + 1, All.size()});
+            SectionIndex.Add(Hash, Open);
+        }
     }
     if (Open >= 0)
         Sections[static_cast<std::size_t>(Open)].End = All.size();
@@ -1194,50 +1248,107 @@ TIniFileReader::TState::TState(std::string FileText)
 
 std::int32_t TIniFileReader::TState::FindSection(std::string_view Name) const
 {
-    if (Current >= 0 && EqualNoCase(Sections[static_cast<std::size_t>(Current)].Name, Name))
-        return Current;
+    // Reads come in runs per section, and the sections mostly in file order.
+    if (Current >= 0) {
+        if (EqualNoCase(Sections[static_cast<std::size_t>(Current)].Name, Name))
+            return Current;
+        const auto Next = static_cast<std::size_t>(Current) + 1;
+        if (Next < Sections.size() && EqualNoCase(Sections[Next].Name, Name))
+            return static_cast<std::int32_t>(Next);
+    }
     return SectionIndex.Find(HashNoCase(Name), [&](std::int32_t S) {
         return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name, Name);
     });
 }
 
+// The key lines of the section, classified as Classify would, in one pass over each line: no
+// line of a section's part is a header, so a line is a key when it has a '=' after a non-empty
+// name that does not start with ';' or '#'.
 void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
 {
     Current = Section;
     Keys.clear();
     LastKey = 0;
     const TReaderSection &S = Sections[static_cast<std::size_t>(Section)];
-    const std::string_view All = std::string_view(Text).substr(0, S.End);
-    std::size_t Size = 16;
-    for (std::size_t Pos = std::min(S.Begin, All.size()); Pos < All.size();) {
-        const auto [Content, End] = LineFrom(All, Pos);
-        TLine Line;
-        Line.Text = Content;
-        Classify(Line);
-        if (Line.Kind == TLineKind::Key)
-            Keys.push_back(
-                {HashNoCase(Line.Name()), Line.Name(), Trim(Line.Text.substr(Line.Equals + 1))});
-        Pos = End + 1;
+    const char *P = Text.data() + std::min(S.Begin, S.End);
+    const char *const End = Text.data() + S.End;
+    while (P < End) {
+        const char *Start = P;
+        const char *Name = P;
+        while (Name < End && IsBlank(*Name))
+            ++Name;
+        const char *Equals = FindEither(Name, End, '=', '\n');
+        if (Equals == End || *Equals == '\n') {
+            P = Equals + 1;
+            continue;
+        }
+        const char *LineEnd = FindEither(Equals, End, '\n', '\n');
+        P = LineEnd + 1;
+        const char *ValueEnd = LineEnd[-1] == '\r' ? LineEnd - 1 : LineEnd; // the '=' is before
+        if (*Name == ';' || *Name == '#'
+            || static_cast<std::size_t>(ValueEnd - Start)
+                > std::numeric_limits<std::uint32_t>::max())
+            continue;
+        const char *NameEnd = Equals;
+        while (NameEnd > Name && IsBlank(NameEnd[-1]))
+            --NameEnd;
+        if (NameEnd == Name)
+            continue;
+        // Filled in place: a record built aside and copied in stalls on its own stores.
+        TReaderKey &Key = Keys.emplace_back();
+        Key.Name = std::string_view(Name, static_cast<std::size_t>(NameEnd - Name));
+        Key.Value
+            = Trim(std::string_view(Equals + 1, static_cast<std::size_t>(ValueEnd - Equals - 1)));
     }
+    MarkFirstKeys();
+}
+
+// The first key of a name wins. A small section finds a key's twins through a 1024-bit set of
+// cheap signatures, comparing names only where a signature repeats; a large one by hashing.
+void TIniFileReader::TState::MarkFirstKeys() const
+{
+    KeySlots.clear();
+    if (Keys.size() <= LinearKeys) {
+        std::array<std::uint64_t, 16> Seen {};
+        for (std::size_t K = 0; K < Keys.size(); ++K) {
+            TReaderKey &Key = Keys[K];
+            const std::string_view Name = Key.Name;
+            const unsigned Signature
+                = (static_cast<unsigned>(Name.size()) * 131u + 31u * Folded(Name.front())
+                   + 7u * Folded(Name[Name.size() / 2]) + Folded(Name.back()))
+                & 1023u;
+            std::uint64_t &Word = Seen[Signature >> 6];
+            const std::uint64_t Bit = std::uint64_t {1} << (Signature & 63);
+            Key.First = (Word & Bit) == 0
+                || std::none_of(Keys.begin(), Keys.begin() + static_cast<std::ptrdiff_t>(K),
+                                [&](const TReaderKey &Earlier) {
+                                    return Earlier.Name.size() == Name.size()
+                                        && EqualNoCase(Earlier.Name, Name);
+                                });
+            Word |= Bit;
+        }
+        return;
+    }
+    std::size_t Size = 16;
     while (Size < 2 * Keys.size())
         Size *= 2;
     KeySlots.assign(Size, -1);
-    // The first key of a name wins: a later one is left out of the table.
+    KeyHashes.resize(Keys.size());
     const std::size_t Mask = Size - 1;
     for (std::size_t K = 0; K < Keys.size(); ++K) {
-        std::size_t I = Keys[K].Hash & Mask;
+        const std::uint32_t Hash = KeyHashes[K] = HashNoCase(Keys[K].Name);
+        std::size_t I = Hash & Mask;
         bool Seen = false;
         for (; KeySlots[I] >= 0; I = (I + 1) & Mask) {
-            const TReaderKey &Other = Keys[static_cast<std::size_t>(KeySlots[I])];
-            if (Other.Hash == Keys[K].Hash && EqualNoCase(Other.Name, Keys[K].Name)) {
+            const auto Other = static_cast<std::size_t>(KeySlots[I]);
+            if (KeyHashes[Other] == Hash && EqualNoCase(Keys[Other].Name, Keys[K].Name)) {
                 Seen = true;
                 break;
             }
         }
-        if (!Seen) {
+        Keys[K].First = !Seen;
+        if (!Seen)
             KeySlots[I] = static_cast<std::int32_t>(K);
-            Keys[K].First = true;
-        }
     }
 }
 
@@ -1251,13 +1362,22 @@ const TReaderKey *TIniFileReader::TState::Find(std::string_view Section, std::st
     // Reads mostly walk the keys in file order: try the key after the last one found.
     if (LastKey < Keys.size() && Keys[LastKey].First && EqualNoCase(Keys[LastKey].Name, Key))
         return &Keys[LastKey++];
+    if (KeySlots.empty()) {
+        for (std::size_t K = 0; K < Keys.size(); ++K)
+            if (Keys[K].Name.size() == Key.size() && Keys[K].First
+                && EqualNoCase(Keys[K].Name, Key)) {
+                LastKey = K + 1;
+                return &Keys[K];
+            }
+        return nullptr;
+    }
     const std::uint32_t Hash = HashNoCase(Key);
     const std::size_t Mask = KeySlots.size() - 1;
     for (std::size_t I = Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask) {
-        const TReaderKey &Found = Keys[static_cast<std::size_t>(KeySlots[I])];
-        if (Found.Hash == Hash && EqualNoCase(Found.Name, Key)) {
-            LastKey = static_cast<std::size_t>(KeySlots[I]) + 1;
-            return &Found;
+        const auto K = static_cast<std::size_t>(KeySlots[I]);
+        if (KeyHashes[K] == Hash && EqualNoCase(Keys[K].Name, Key)) {
+            LastKey = K + 1;
+            return &Keys[K];
         }
     }
     return nullptr;
@@ -1276,6 +1396,15 @@ std::string TIniFileReader::ReadString(std::string_view Section, std::string_vie
 {
     const TReaderKey *Found = State_->Find(Section, Key);
     return std::string(Found ? Found->Value.substr(0, MaxValueLength) : Default);
+}
+
+std::optional<std::string_view> TIniFileReader::ReadValue(std::string_view Section,
+                                                          std::string_view Key) const
+{
+    const TReaderKey *Found = State_->Find(Section, Key);
+    if (!Found)
+        return std::nullopt;
+    return Found->Value.substr(0, MaxValueLength);
 }
 
 std::int32_t TIniFileReader::ReadInteger(std::string_view Section, std::string_view Key,

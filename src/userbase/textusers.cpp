@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -147,24 +148,47 @@ void AppendEncoded(std::string &Out, std::string_view Text)
     Out += '"';
 }
 
-// The reverse of AppendEncoded; a backslash before any other character is kept as it is.
-std::string DecodeText(std::string_view Value)
+// A text read straight into its field: the bytes past the capacity are counted, not kept.
+class TFieldText
 {
-    if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"')
-        return std::string(Value);
+public:
+    TFieldText(unsigned char *Data, std::size_t Capacity)
+        : Data_(Data)
+        , Capacity_(Capacity)
+    { }
+
+    void Append(std::string_view Text)
+    {
+        if (Length_ < Capacity_ && !Text.empty())
+            std::memcpy(Data_ + Length_, Text.data(), std::min(Text.size(), Capacity_ - Length_));
+        Length_ += Text.size();
+    }
+    std::size_t Length() const { return Length_; }
+
+private:
+    unsigned char *Data_;
+    std::size_t Capacity_;
+    std::size_t Length_ = 0;
+};
+
+// The reverse of AppendEncoded; a backslash before any other character is kept as it is.
+void AppendDecoded(TFieldText &Out, std::string_view Value)
+{
+    if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"') {
+        Out.Append(Value);
+        return;
+    }
     Value = Value.substr(1, Value.size() - 2);
-    std::string Out;
-    Out.reserve(Value.size());
     for (std::size_t I = 0; I < Value.size(); ++I) {
         const char Next = I + 1 < Value.size() ? Value[I + 1] : ' ';
         if (Value[I] == '\\' && (Next == '\\' || Next == 'r' || Next == 'n' || Next == '0')) {
-            Out += Next == 'r' ? '\r' : Next == 'n' ? '\n' : Next == '0' ? '\0' : '\\';
+            const char C = Next == 'r' ? '\r' : Next == 'n' ? '\n' : Next == '0' ? '\0' : '\\';
+            Out.Append(std::string_view(&C, 1));
             ++I;
         } else {
-            Out += Value[I];
+            Out.Append(Value.substr(I, 1));
         }
     }
-    return Out;
 }
 
 // The lines of a Comment after the first go into "Comment2", "Comment3", ...: a comment
@@ -255,20 +279,19 @@ void ReadKey(const TIniFileReader &Ini, const std::string &Section, const TKey &
     std::int32_t Value = 0;
     switch (Key.Kind) {
     case TKind::Text: {
-        std::string Text = DecodeText(Ini.ReadString(Section, Key.Name, Key.TextDefault));
+        // Straight from the file's text into the field, without a string per key.
+        TFieldText Text(Field + 1, Key.Size);
+        AppendDecoded(Text, Ini.ReadValue(Section, Key.Name).value_or(Key.TextDefault));
         if (HasContinuation(Key))
-            for (int Line = 2; Text.size() <= Key.Size
-                 && Ini.ValueExists(Section, ContinuationKey(Key.Name, Line));
-                 ++Line)
-                Text.append(LineBreak).append(
-                    DecodeText(Ini.ReadString(Section, ContinuationKey(Key.Name, Line), "")));
-        const std::size_t Length = std::min(Text.size(), Key.Size);
-        Field[0] = static_cast<unsigned char>(Length);
-        if (Length > 0) {
-            // A length-prefixed text: no terminating NUL belongs after it.
-            // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
-            std::memcpy(Field + 1, Text.data(), Length);
-        }
+            for (int Line = 2; Text.Length() <= Key.Size; ++Line) {
+                const std::optional<std::string_view> Next
+                    = Ini.ReadValue(Section, ContinuationKey(Key.Name, Line));
+                if (!Next)
+                    break;
+                Text.Append(LineBreak);
+                AppendDecoded(Text, *Next);
+            }
+        Field[0] = static_cast<unsigned char>(std::min(Text.Length(), Key.Size));
         return;
     }
     case TKind::Bool:
