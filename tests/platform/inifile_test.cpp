@@ -16,6 +16,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -404,6 +406,79 @@ TEST(IniFileReader, ReadsWhatTheIniFileReads)
     const TIniFileReader Missing(Dir.File("missing.ini"));
     EXPECT_EQ(Missing.ReadString("A", "k", "default"), "default");
     EXPECT_TRUE(Missing.SectionNames().empty());
+}
+
+TEST(IniFileReader, ReadsInFileOrderAndOutOfIt)
+{
+    // Each text is read section by section and key by key in file order, as the text user
+    // file's reader does, then in the reverse order: every read must give the INI file's.
+    const auto Keys = [](const char *Prefix, int Count) {
+        std::string Text;
+        for (int K = 0; K < Count; ++K)
+            Text += Prefix + std::to_string(K) + "=" + std::to_string(K * 7) + "\n";
+        return Text;
+    };
+    const struct
+    {
+        const char *Name;
+        std::string Text;
+        std::vector<std::string> Sections;
+        std::vector<std::string> Keys;
+    } Cases[] = {
+        {"twins in other letter case, CR LF",
+         "[A]\r\nk=1\r\nK=2\r\n j = 3 \r\nv=\r\n[B]\nk=4\n[a]\nk=5\nw=6\n",
+         {"A", "B", "a", "C"},
+         {"k", "K", "j", "v", "w", "none"}},
+        {"a twin before the key read next", "[S]\nb=0\na=1\nB=2\nc=3\n", {"S"}, {"a", "b", "c"}},
+        {"names alike in length and first, middle and last letters",
+         "[S]\naxyb=1\nazyb=2\nAXYB=3\nazYb=4\n",
+         {"S"},
+         {"axyb", "azyb", "axzb"}},
+        {"comments and lines without '='",
+         "[S]\n;k=1\n# j=2\nk\n=5\nk=3\n\n[T]\nj=4",
+         {"S", "T"},
+         {"k", "j", ""}},
+        {"64 keys", "[S]\n" + Keys("k", 64) + "K3=x\n", {"S"}, {"k0", "k3", "k63", "k64"}},
+        {"65 keys", "[S]\n" + Keys("k", 65) + "K3=x\n", {"S"}, {"k0", "k3", "k64", "k65"}},
+        {"many keys with twins",
+         "[S]\n" + Keys("k", 300) + Keys("K", 300) + "[T]\n" + Keys("k", 3),
+         {"S", "T"},
+         {"k0", "k1", "k150", "k299", "k300", "K2"}},
+        {"many sections with twins",
+         "[s0]\nk=x\n" +
+             [] {
+                 std::string Text;
+                 for (int S = 0; S < 100; ++S)
+                     Text += "[S" + std::to_string(S) + "]\nk=" + std::to_string(S) + "\n";
+                 return Text;
+             }(),
+         {"S0", "s1", "S50", "S99", "S100"},
+         {"k"}},
+    };
+    TTempDir Dir;
+    const std::string Path = Dir.File("order.ini");
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        WriteFileBytes(Path, Case.Text);
+        const TIniFile Ini(Path);
+        const TIniFileReader Reader(Path);
+        const auto Check = [&](const std::string &Section, const std::string &Key) {
+            SCOPED_TRACE(Section + " " + Key);
+            const std::string Expected = Ini.ReadString(Section, Key, "-");
+            const bool Exists = Ini.ValueExists(Section, Key);
+            EXPECT_EQ(Reader.ReadString(Section, Key, "-"), Expected);
+            EXPECT_EQ(Reader.ReadValue(Section, Key),
+                      Exists ? std::optional<std::string_view>(Expected) : std::nullopt);
+            EXPECT_EQ(Reader.ValueExists(Section, Key), Exists);
+            EXPECT_EQ(Reader.ReadInteger(Section, Key, -9), Ini.ReadInteger(Section, Key, -9));
+        };
+        for (const std::string &Section : Case.Sections)
+            for (const std::string &Key : Case.Keys)
+                Check(Section, Key);
+        for (auto S = Case.Sections.rbegin(); S != Case.Sections.rend(); ++S)
+            for (auto K = Case.Keys.rbegin(); K != Case.Keys.rend(); ++K)
+                Check(*S, *K);
+    }
 }
 
 TEST(IniFileUpdate, NoWriteWhenNothingChanged)
