@@ -50,7 +50,8 @@ std::string_view Trim(std::string_view S)
     return S;
 }
 
-bool EqualNoCase(std::string_view A, std::string_view B)
+// Inlined: every read compares its section's and key's names, mostly of a few bytes.
+[[gnu::always_inline]] inline bool EqualNoCase(std::string_view A, std::string_view B)
 {
     if (A.size() != B.size())
         return false;
