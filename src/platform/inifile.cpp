@@ -71,16 +71,21 @@ std::string_view Trim(std::string_view S)
     return true;
 }
 
+constexpr std::uint64_t ByteOnes = 0x0101010101010101u;
+
+// The high bit set in exactly the bytes of X that are zero.
+constexpr std::uint64_t ZeroBytes(std::uint64_t X)
+{
+    constexpr std::uint64_t Low7 = 0x7f7f7f7f7f7f7f7fu;
+    return ~(((X & Low7) + Low7) | X | Low7);
+}
+
 // The first byte from P on, before End, that is A or B; End when there is none. Eight bytes at
 // a time: the lines of a large section are short, and a call of memchr per line costs more.
 const char *FindEither(const char *P, const char *End, char A, char B)
 {
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Low7 = 0x7f7f7f7f7f7f7f7fu;
-    // The high bit set in exactly the bytes of X that are zero.
-    const auto ZeroBytes = [](std::uint64_t X) { return ~(((X & Low7) + Low7) | X | Low7); };
-    const std::uint64_t RepeatA = Ones * static_cast<unsigned char>(A);
-    const std::uint64_t RepeatB = Ones * static_cast<unsigned char>(B);
+    const std::uint64_t RepeatA = ByteOnes * static_cast<unsigned char>(A);
+    const std::uint64_t RepeatB = ByteOnes * static_cast<unsigned char>(B);
     for (; End - P >= 8; P += 8) {
         std::uint64_t Word;
         std::memcpy(&Word, P, 8);
@@ -95,6 +100,24 @@ const char *FindEither(const char *P, const char *End, char A, char B)
     while (P < End && *P != A && *P != B)
         ++P;
     return P;
+}
+
+// The number of lines of Text: one more than its line feeds, counted eight bytes at a time.
+std::size_t CountLines(std::string_view Text)
+{
+    std::size_t Count = 1;
+    std::size_t I = 0;
+    for (; I + 8 <= Text.size(); I += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Text.data() + I, 8);
+        // The flags moved to bit 0 of their bytes and summed by a multiplication: a call of
+        // popcount is a library call without the POPCNT instruction.
+        Count += static_cast<std::size_t>(((ZeroBytes(Word ^ (ByteOnes * '\n')) >> 7) * ByteOnes)
+                                          >> 56);
+    }
+    for (; I < Text.size(); ++I)
+        Count += Text[I] == '\n' ? 1 : 0;
+    return Count;
 }
 
 // Eight bytes at a time, with bit 5 set in every byte: names that are equal without regard to
@@ -437,8 +460,15 @@ struct TIniFile::TDocument
 
     std::int32_t FindSection(std::string_view Name)
     {
-        if (LastSection >= 0 && EqualNoCase(SectionAt(LastSection).Name, Name))
-            return LastSection;
+        if (LastSection >= 0) {
+            if (EqualNoCase(SectionAt(LastSection).Name, Name))
+                return LastSection;
+            // Reads and writes mostly walk the sections in file order: try the next one.
+            const auto Next = static_cast<std::size_t>(LastSection) + 1;
+            if (Next < Sections.size() && Sections[Next].Indexed && !Sections[Next].Erased
+                && EqualNoCase(Sections[Next].Name, Name))
+                return LastSection = static_cast<std::int32_t>(Next);
+        }
         const std::int32_t Found = FindSection(Name, HashNoCase(Name));
         if (Found >= 0)
             LastSection = Found;
@@ -498,12 +528,8 @@ void TIniFile::TDocument::Parse()
     Parsed = true;
 
     const std::string_view All = Buffer;
-    // One exact reservation; memchr, unlike std::count, runs many bytes at a time.
-    std::size_t Count = 1;
-    for (const char *P = All.data(), *End = P + All.size();
-         (P = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
-         ++P)
-        ++Count;
+    // One exact reservation.
+    const std::size_t Count = CountLines(All);
     if (Count > MaxLines) {
         Unreadable = true;
         Buffer.clear();
@@ -516,10 +542,9 @@ void TIniFile::TDocument::Parse()
     std::int32_t LineSection = -1;
     std::size_t Pos = 0;
     while (Pos < All.size()) {
-        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
-        const std::size_t End = Break
-            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
-            : All.size();
+        const auto End = static_cast<std::size_t>(
+            FindEither(All.data() + Pos, All.data() + All.size(), '\n', '\n') - All.data());
+        const bool Break = End < All.size();
         const auto Index = static_cast<std::int32_t>(Lines.size());
         TLine &Line = Lines.emplace_back();
         std::size_t ContentEnd = End;
@@ -533,7 +558,7 @@ void TIniFile::TDocument::Parse()
         }
         Line.Text = All.substr(Pos, ContentEnd - Pos);
         Line.LoneCarriageReturn = Line.CarriageReturn && !Break;
-        Line.LineFeed = Break != nullptr;
+        Line.LineFeed = Break;
         Classify(Line);
         if (Line.Kind == TLineKind::Section) {
             LineSection = static_cast<std::int32_t>(Sections.size());
@@ -664,22 +689,45 @@ void TIniFile::TDocument::RenderLines(std::string &Out) const
     std::size_t Size = 0;
     for (std::int32_t I = Head; I >= 0; I = LineAt(I).Next)
         Size += LineAt(I).Text.size() + 2;
-    Out.assign(Size, '\0');
+    Out.clear();
     Out.reserve(Size + Pending.size());
-    char *P = Out.data();
+    // Lines that follow each other in the buffer with the break they had are copied as one run:
+    // most of a file changes in a few lines, if at all.
+    const char *const BufferEnd = Buffer.data() + Buffer.size();
+    const char *Run = nullptr;
+    const char *RunEnd = nullptr;
     for (std::int32_t I = Head; I >= 0;) {
         const TLine &Line = LineAt(I);
-        if (!Line.Text.empty())
-            std::memcpy(P, Line.Text.data(), Line.Text.size());
-        P += Line.Text.size();
         const bool Break = Line.LineFeed || Line.Next >= 0;
+        char Ending[2];
+        std::size_t EndingSize = 0;
         if (Line.CarriageReturn && (Break || Line.LoneCarriageReturn))
-            *P++ = '\r';
+            Ending[EndingSize++] = '\r';
         if (Break)
-            *P++ = '\n';
+            Ending[EndingSize++] = '\n';
+        const char *const Text = Line.Text.data();
+        const char *const TextEnd = Text + Line.Text.size();
+        // In the buffer and followed there by the same break: part of a run.
+        const bool InBuffer = Line.Owned < 0
+            && static_cast<std::size_t>(BufferEnd - TextEnd) >= EndingSize
+            && std::memcmp(TextEnd, Ending, EndingSize) == 0;
+        if (InBuffer && Run && Text == RunEnd) {
+            RunEnd = TextEnd + EndingSize;
+        } else {
+            if (Run)
+                Out.append(Run, static_cast<std::size_t>(RunEnd - Run));
+            Run = RunEnd = nullptr;
+            if (InBuffer) {
+                Run = Text;
+                RunEnd = TextEnd + EndingSize;
+            } else {
+                Out.append(Line.Text).append(Ending, EndingSize);
+            }
+        }
         I = Line.Next;
     }
-    Out.resize(static_cast<std::size_t>(P - Out.data()));
+    if (Run)
+        Out.append(Run, static_cast<std::size_t>(RunEnd - Run));
 }
 
 std::int32_t TIniFile::TDocument::InsertLine(std::int32_t After, std::string Text,
@@ -1189,16 +1237,8 @@ TIniFileReader::TState::TState(std::string FileText)
     : Text(std::move(FileText))
 {
     // Only a text of that many bytes can have too many lines for TIniFile.
-    if (Text.size() >= MaxLines) {
-        std::size_t Count = 1;
-        for (const char *P = Text.data(), *End = P + Text.size();
-             (P
-              = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
-             ++P)
-            ++Count;
-        if (Count > MaxLines)
-            Text.clear(); // unreadable: every read gives its default
-    }
+    if (Text.size() >= MaxLines && CountLines(Text) > MaxLines)
+        Text.clear(); // unreadable: every read gives its default
     const std::string_view All = Text;
     SectionIndex.Clear(All.size() / 1024);
     std::int32_t Open = -1; // the section whose lines are being passed, if it is the first

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -270,6 +271,27 @@ TEST(IniFileWrite, ReadsSeeWritesAndLaterUpdates)
     EXPECT_EQ(Ini.ReadString("T", "new", "d"), "padded");
     Ini.UpdateFile();
     EXPECT_EQ(ReadFileBytes(Path), "[T]\nnew=  padded  \n");
+}
+
+TEST(IniFileWrite, SectionsInFileOrderAmongTwinsAndErased)
+{
+    // Reads walk the sections in file order: the section after the one found last is tried
+    // first, and must not be taken when it is a later twin or erased.
+    TTempDir Dir;
+    const std::string Path = Dir.File("order.ini");
+    WriteFileBytes(Path, "[A]\nk=1\n[B]\nk=2\n[C]\r\nk=3\r\n[b]\nk=4\n[D]\nk=5");
+    TIniFile Ini(Path);
+    const std::pair<const char *, int> Reads[] = {{"A", 1}, {"B", 2}, {"C", 3}, {"b", 2}, {"D", 5}};
+    for (const auto &[Section, Expected] : Reads)
+        EXPECT_EQ(Ini.ReadInteger(Section, "k", 0), Expected) << Section;
+    Ini.EraseSection("C");
+    EXPECT_EQ(Ini.ReadInteger("B", "k", 0), 2);
+    EXPECT_EQ(Ini.ReadInteger("C", "k", 0), 0);
+    EXPECT_EQ(Ini.ReadInteger("b", "k", 0), 2);
+    Ini.WriteInteger("D", "j", 6);
+    Ini.UpdateFile();
+    // The lines around the erased one and the added one are written as they were.
+    EXPECT_EQ(ReadFileBytes(Path), "[A]\nk=1\n[B]\nk=2\n[b]\nk=4\n[D]\nk=5\nj=6");
 }
 
 TEST(IniFileWrite, ManySectionsAndLongLines)
