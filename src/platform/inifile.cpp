@@ -541,9 +541,20 @@ void TIniFile::TDocument::Parse()
     bool FirstBreak = true;
     std::int32_t LineSection = -1;
     std::size_t Pos = 0;
+    const char *const Last = All.data() + All.size();
     while (Pos < All.size()) {
+        // A line that may be a header is classified in full; any other is split at its first
+        // '=' by the same pass that finds its end.
+        const char *const Begin = All.data() + Pos;
+        const char *Name = Begin;
+        while (Name < Last && IsBlank(*Name))
+            ++Name;
+        const bool Header = Name < Last && *Name == '[';
+        const char *Equals = Header ? Name : FindEither(Name, Last, '=', '\n');
+        if (Equals == Last || *Equals != '=')
+            Equals = nullptr;
         const auto End = static_cast<std::size_t>(
-            FindEither(All.data() + Pos, All.data() + All.size(), '\n', '\n') - All.data());
+            FindEither(Equals ? Equals : Name, Last, '\n', '\n') - All.data());
         const bool Break = End < All.size();
         const auto Index = static_cast<std::int32_t>(Lines.size());
         TLine &Line = Lines.emplace_back();
@@ -559,7 +570,20 @@ void TIniFile::TDocument::Parse()
         Line.Text = All.substr(Pos, ContentEnd - Pos);
         Line.LoneCarriageReturn = Line.CarriageReturn && !Break;
         Line.LineFeed = Break;
-        Classify(Line);
+        if (Header) {
+            Classify(Line);
+        } else if (Equals && *Name != ';' && *Name != '#'
+                   && Line.Text.size() <= std::numeric_limits<std::uint32_t>::max()) {
+            const char *NameEnd = Equals;
+            while (NameEnd > Name && IsBlank(NameEnd[-1]))
+                --NameEnd;
+            if (NameEnd > Name) {
+                Line.Kind = TLineKind::Key;
+                Line.NameBegin = static_cast<std::uint32_t>(Name - Begin);
+                Line.NameLength = static_cast<std::uint32_t>(NameEnd - Name);
+                Line.Equals = static_cast<std::uint32_t>(Equals - Begin);
+            }
+        }
         if (Line.Kind == TLineKind::Section) {
             LineSection = static_cast<std::int32_t>(Sections.size());
             Sections.push_back({Line.Name(), Index, Index});
