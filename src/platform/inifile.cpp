@@ -263,6 +263,33 @@ private:
     std::size_t Used_ = 0;
 };
 
+// Sections of up to this many keys are searched line by line; larger ones get a hash table.
+constexpr std::size_t LinearKeys = 64;
+
+// Cheap signatures of the key names of a small section (length, first, middle and last letter
+// without regard to case) in a 1024-bit set: a name whose signature is new has no twin before
+// it, so names are compared only where a signature repeats.
+class TNameSignatures
+{
+public:
+    // Whether a name of that signature was seen before; it is seen from now on.
+    bool Seen(std::string_view Name)
+    {
+        const unsigned Signature
+            = (static_cast<unsigned>(Name.size()) * 131u + 31u * Folded(Name.front())
+               + 7u * Folded(Name[Name.size() / 2]) + Folded(Name.back()))
+            & 1023u;
+        std::uint64_t &Word = Bits_[Signature >> 6];
+        const std::uint64_t Bit = std::uint64_t {1} << (Signature & 63);
+        const bool Before = (Word & Bit) != 0;
+        Word |= Bit;
+        return Before;
+    }
+
+private:
+    std::array<std::uint64_t, 16> Bits_ {};
+};
+
 enum class TLineKind : std::uint8_t { Other, Section, Key };
 
 struct TLine
@@ -278,7 +305,7 @@ struct TLine
     bool CarriageReturn = false; // the line break is CR LF
     bool LoneCarriageReturn = false; // the file ends in this line and a CR without LF
     bool LineFeed = true; // false only for a last line without a break, as the file had it
-    bool Indexed = false; // a key line in its section's key table (the first of its name)
+    bool Indexed = false; // a key line that is the first of its name in its section
 
     std::string_view Name() const { return Text.substr(NameBegin, NameLength); }
 };
@@ -299,7 +326,7 @@ struct TSection
     bool Erased = false;
     bool Indexed = false; // the first section of its name, the one reads and writes use
     std::size_t Slots = 0; // its key table in TDocument::KeySlots
-    std::size_t SlotCount = 0; // a power of two, or 0 before the table is built
+    std::size_t SlotCount = 0; // a power of two, or 0: no table, searched line by line
     std::size_t KeyCount = 0;
 };
 
@@ -495,8 +522,18 @@ struct TIniFile::TDocument
     std::int32_t FindKey(std::int32_t Section, std::string_view Key, std::uint32_t Hash) const
     {
         const TSection &S = Sections[static_cast<std::size_t>(Section)];
-        if (S.SlotCount == 0)
+        if (S.SlotCount == 0) {
+            // A small section: its lines follow its header, and the first key of a name wins.
+            for (std::int32_t I = LineAt(S.Header).Next; I >= 0; I = LineAt(I).Next) {
+                const TLine &Line = LineAt(I);
+                if (Line.Section != Section)
+                    break;
+                if (Line.Kind == TLineKind::Key && Line.NameLength == Key.size()
+                    && EqualNoCase(Line.Name(), Key))
+                    return I;
+            }
             return -1;
+        }
         const std::size_t Mask = S.SlotCount - 1;
         for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
             const TKeySlot &Slot = KeySlots[S.Slots + I];
@@ -650,6 +687,25 @@ void TIniFile::TDocument::Reindex()
 
 void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
 {
+    TSection &Small = SectionAt(Section);
+    if (Keys <= LinearKeys) {
+        // No table: the key lines in Scratch, in file order, are only marked first of their name.
+        Small.SlotCount = 0;
+        Small.KeyCount = Keys;
+        TNameSignatures Signatures;
+        for (std::size_t K = 0; K < Scratch.size(); ++K) {
+            TLine &Line = LineAt(Scratch[K]);
+            const std::string_view Name = Line.Name();
+            Line.Indexed = !Signatures.Seen(Name)
+                || std::none_of(Scratch.begin(), Scratch.begin() + static_cast<std::ptrdiff_t>(K),
+                                [&](std::int32_t Earlier) {
+                                    const TLine &Other = LineAt(Earlier);
+                                    return Other.NameLength == Name.size()
+                                        && EqualNoCase(Other.Name(), Name);
+                                });
+        }
+        return;
+    }
     std::size_t Size = 4;
     while (Size * 3 < Keys * 4 + 4)
         Size *= 2;
@@ -668,6 +724,20 @@ void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
 void TIniFile::TDocument::AddKey(std::int32_t Section, std::int32_t Line, std::uint32_t Hash)
 {
     TSection &S = SectionAt(Section);
+    if (S.SlotCount == 0) {
+        LineAt(Line).Indexed = true;
+        if (++S.KeyCount <= LinearKeys)
+            return;
+        // Grown too large to be searched line by line: its key lines, in file order, make a table.
+        Scratch.clear();
+        for (std::int32_t I = LineAt(S.Header).Next; I >= 0 && LineAt(I).Section == Section;
+             I = LineAt(I).Next)
+            if (LineAt(I).Kind == TLineKind::Key)
+                Scratch.push_back(I);
+        BuildKeyTable(Section, Scratch.size());
+        Scratch.clear();
+        return;
+    }
     if ((S.KeyCount + 1) * 4 > S.SlotCount * 3) {
         // Move the table to the end of the shared vector at twice the size.
         Scratch.clear();
@@ -1233,9 +1303,6 @@ struct TReaderKey
     bool First = false; // the first key of its name in the section, the one reads find
 };
 
-// Sections of up to this many keys are searched key by key; larger ones get a hash table.
-constexpr std::size_t LinearKeys = 64;
-
 struct TIniFileReader::TState
 {
     std::string Text;
@@ -1368,29 +1435,21 @@ void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
     MarkFirstKeys();
 }
 
-// The first key of a name wins. A small section finds a key's twins through a 1024-bit set of
-// cheap signatures, comparing names only where a signature repeats; a large one by hashing.
+// The first key of a name wins: found through the signatures in a small section, by hashing
+// in a large one.
 void TIniFileReader::TState::MarkFirstKeys() const
 {
     KeySlots.clear();
     if (Keys.size() <= LinearKeys) {
-        std::array<std::uint64_t, 16> Seen {};
+        TNameSignatures Signatures;
         for (std::size_t K = 0; K < Keys.size(); ++K) {
-            TReaderKey &Key = Keys[K];
-            const std::string_view Name = Key.Name;
-            const unsigned Signature
-                = (static_cast<unsigned>(Name.size()) * 131u + 31u * Folded(Name.front())
-                   + 7u * Folded(Name[Name.size() / 2]) + Folded(Name.back()))
-                & 1023u;
-            std::uint64_t &Word = Seen[Signature >> 6];
-            const std::uint64_t Bit = std::uint64_t {1} << (Signature & 63);
-            Key.First = (Word & Bit) == 0
+            const std::string_view Name = Keys[K].Name;
+            Keys[K].First = !Signatures.Seen(Name)
                 || std::none_of(Keys.begin(), Keys.begin() + static_cast<std::ptrdiff_t>(K),
                                 [&](const TReaderKey &Earlier) {
                                     return Earlier.Name.size() == Name.size()
                                         && EqualNoCase(Earlier.Name, Name);
                                 });
-            Word |= Bit;
         }
         return;
     }

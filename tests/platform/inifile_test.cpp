@@ -294,6 +294,39 @@ TEST(IniFileWrite, SectionsInFileOrderAmongTwinsAndErased)
     EXPECT_EQ(ReadFileBytes(Path), "[A]\nk=1\n[B]\nk=2\n[b]\nk=4\n[D]\nk=5\nj=6");
 }
 
+TEST(IniFileWrite, KeysFoundAsASectionGrowsAndShrinks)
+{
+    // A small section is searched line by line, a large one through a table: writes that grow
+    // a section past the bound and deletions that shrink it below must keep every read right,
+    // the first of twin keys included.
+    TIniFile Ini("unused.ini");
+    TIniFileAccess::SetText(Ini, "[S]\nk0=a\nK0=twin\n[T]\nk1=t\n[s]\nk2=later twin\n");
+    const auto Key = [](int K) { return "k" + std::to_string(K); };
+    const auto ExpectKeys = [&](int Last, int Deleted) {
+        EXPECT_EQ(Ini.ReadString("s", "K0", "-"), "a");
+        for (int K = 1; K <= Last; ++K)
+            ASSERT_EQ(Ini.ReadString("S", Key(K), "-"), K <= Deleted ? "-" : std::to_string(K))
+                << K;
+        EXPECT_EQ(Ini.ReadString("T", "k1", "-"), "t");
+    };
+    for (int K = 1; K <= 100; ++K) {
+        Ini.WriteInteger("S", Key(K), K);
+        ASSERT_EQ(Ini.ReadInteger("S", Key(K), 0), K);
+        ExpectKeys(K, 0);
+    }
+    for (int K = 1; K <= 70; ++K) {
+        Ini.DeleteKey("S", Key(K));
+        ExpectKeys(100, K);
+    }
+    Ini.WriteString("S", "k0", "b");
+    EXPECT_EQ(Ini.ReadString("S", "K0", "-"), "b");
+    // What is in memory is what the text gives when parsed afresh.
+    TIniFile Fresh("unused.ini");
+    TIniFileAccess::SetText(Fresh, TIniFileAccess::Text(Ini));
+    for (int K = 0; K <= 101; ++K)
+        EXPECT_EQ(Fresh.ReadString("S", Key(K), "-"), Ini.ReadString("S", Key(K), "-")) << K;
+}
+
 TEST(IniFileWrite, ManySectionsAndLongLines)
 {
     // Inserting into every section of a large file must neither lose nor misplace a key.
