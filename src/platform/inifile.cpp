@@ -292,23 +292,45 @@ private:
 
 enum class TLineKind : std::uint8_t { Other, Section, Key };
 
+// The name of a header line "[name]", Text trimmed: the text up to the first ']', trimmed.
+std::string_view HeaderName(std::string_view Trimmed)
+{
+    return Trim(Trimmed.substr(1, Trimmed.find(']') - 1));
+}
+
+// 40 bytes: a file of 600,000 lines has as many of them.
 struct TLine
 {
     std::string_view Text; // without its line break
     std::int32_t Next = -1; // the following line in file order, -1 for the last
     std::int32_t Section = -1; // the section the line belongs to, -1 before the first
     std::int32_t Owned = -1; // text held in TDocument::OwnedTexts, -1: in the file's buffer
-    std::uint32_t NameBegin = 0; // the trimmed section name or key within Text
-    std::uint32_t NameLength = 0;
     std::uint32_t Equals = 0; // position of the first '=' of a key line
+    std::uint16_t NameBegin = 0; // the trimmed section name or key within Text, unless LongName
+    std::uint16_t NameLength = 0;
     TLineKind Kind = TLineKind::Other;
-    bool CarriageReturn = false; // the line break is CR LF
-    bool LoneCarriageReturn = false; // the file ends in this line and a CR without LF
-    bool LineFeed = true; // false only for a last line without a break, as the file had it
-    bool Indexed = false; // a key line that is the first of its name in its section
+    bool CarriageReturn : 1 = false; // the line break is CR LF
+    bool LoneCarriageReturn : 1 = false; // the file ends in this line and a CR without LF
+    bool LineFeed : 1 = true; // false only for a last line without a break, as the file had it
+    bool Indexed : 1 = false; // a key line that is the first of its name in its section
+    bool LongName : 1 = false; // the name is beyond 16 bits: found again from Text when asked
 
-    std::string_view Name() const { return Text.substr(NameBegin, NameLength); }
+    std::string_view Name() const
+    {
+        if (LongName) [[unlikely]]
+            return Kind == TLineKind::Key ? Trim(Text.substr(0, Equals)) : HeaderName(Trim(Text));
+        return Text.substr(NameBegin, NameLength);
+    }
+    std::size_t NameSize() const { return LongName ? Name().size() : NameLength; }
+    void SetName(std::size_t Begin, std::size_t Length)
+    {
+        LongName = Begin > std::numeric_limits<std::uint16_t>::max()
+            || Length > std::numeric_limits<std::uint16_t>::max();
+        NameBegin = LongName ? 0 : static_cast<std::uint16_t>(Begin);
+        NameLength = LongName ? 0 : static_cast<std::uint16_t>(Length);
+    }
 };
+static_assert(sizeof(TLine) <= 40);
 
 // One slot of a section's key table; the tables of all sections share one vector, and the
 // table of a section is built right after its lines were read, while they are in the cache.
@@ -340,12 +362,10 @@ void Classify(TLine &Line)
     if (Trimmed.empty() || Trimmed[0] == ';' || Trimmed[0] == '#')
         return;
     if (Trimmed[0] == '[') {
-        const std::size_t Close = Trimmed.find(']');
-        if (Close != std::string_view::npos) {
-            const std::string_view Name = Trim(Trimmed.substr(1, Close - 1));
+        if (Trimmed.find(']') != std::string_view::npos) {
+            const std::string_view Name = HeaderName(Trimmed);
             Line.Kind = TLineKind::Section;
-            Line.NameBegin = static_cast<std::uint32_t>(Name.data() - Text.data());
-            Line.NameLength = static_cast<std::uint32_t>(Name.size());
+            Line.SetName(static_cast<std::size_t>(Name.data() - Text.data()), Name.size());
             return;
         }
     }
@@ -356,9 +376,8 @@ void Classify(TLine &Line)
     if (Key.empty())
         return;
     Line.Kind = TLineKind::Key;
-    Line.NameBegin = static_cast<std::uint32_t>(Key.data() - Text.data());
-    Line.NameLength = static_cast<std::uint32_t>(Key.size());
     Line.Equals = static_cast<std::uint32_t>(Equals);
+    Line.SetName(static_cast<std::size_t>(Key.data() - Text.data()), Key.size());
 }
 
 // The bytes of an INI file: none for a missing one, none and Unreadable for one that exists
@@ -528,7 +547,7 @@ struct TIniFile::TDocument
                 const TLine &Line = LineAt(I);
                 if (Line.Section != Section)
                     break;
-                if (Line.Kind == TLineKind::Key && Line.NameLength == Key.size()
+                if (Line.Kind == TLineKind::Key && Line.NameSize() == Key.size()
                     && EqualNoCase(Line.Name(), Key))
                     return I;
             }
@@ -616,9 +635,9 @@ void TIniFile::TDocument::Parse()
                 --NameEnd;
             if (NameEnd > Name) {
                 Line.Kind = TLineKind::Key;
-                Line.NameBegin = static_cast<std::uint32_t>(Name - Begin);
-                Line.NameLength = static_cast<std::uint32_t>(NameEnd - Name);
                 Line.Equals = static_cast<std::uint32_t>(Equals - Begin);
+                Line.SetName(static_cast<std::size_t>(Name - Begin),
+                             static_cast<std::size_t>(NameEnd - Name));
             }
         }
         if (Line.Kind == TLineKind::Section) {
@@ -700,7 +719,7 @@ void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
                 || std::none_of(Scratch.begin(), Scratch.begin() + static_cast<std::ptrdiff_t>(K),
                                 [&](std::int32_t Earlier) {
                                     const TLine &Other = LineAt(Earlier);
-                                    return Other.NameLength == Name.size()
+                                    return Other.NameSize() == Name.size()
                                         && EqualNoCase(Other.Name(), Name);
                                 });
         }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -325,6 +326,32 @@ TEST(IniFileWrite, KeysFoundAsASectionGrowsAndShrinks)
     TIniFileAccess::SetText(Fresh, TIniFileAccess::Text(Ini));
     for (int K = 0; K <= 101; ++K)
         EXPECT_EQ(Fresh.ReadString("S", Key(K), "-"), Ini.ReadString("S", Key(K), "-")) << K;
+}
+
+TEST(IniFileWrite, NamesBeyondSixteenBits)
+{
+    // A name that starts or ends more than 64 KB into its line is kept otherwise than a short
+    // one: reads, writes and the reader must find it all the same.
+    const std::string Blanks(70000, ' '), LongKey(70000, 'k'), LongSection(70000, 's');
+    TTempDir Dir;
+    const std::string Path = Dir.File("long.ini");
+    WriteFileBytes(Path,
+                   "[" + LongSection + "]\n" + Blanks + "a=1\n" + LongKey + "=2\n[" + Blanks
+                       + "T]\nb=3\n");
+    TIniFile Ini(Path);
+    const TIniFileReader Reader(Path);
+    for (const auto &[Section, Key, Expected] :
+         {std::tuple {LongSection, std::string("A"), "1"}, std::tuple {LongSection, LongKey, "2"},
+          std::tuple {std::string("t"), std::string("b"), "3"}}) {
+        EXPECT_EQ(Ini.ReadString(Section, Key, "-"), Expected);
+        EXPECT_EQ(Reader.ReadString(Section, Key, "-"), Expected);
+    }
+    EXPECT_EQ(Ini.SectionNames(), (std::vector<std::string> {LongSection, "T"}));
+    Ini.WriteString(LongSection, LongKey, "4");
+    Ini.WriteString(LongSection, "a", "5");
+    Ini.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(Path),
+              "[" + LongSection + "]\na=5\n" + LongKey + "=4\n[" + Blanks + "T]\nb=3\n");
 }
 
 TEST(IniFileWrite, ManySectionsAndLongLines)
