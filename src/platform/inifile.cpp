@@ -1590,6 +1590,11 @@ void TIniFileAccess::SetText(TIniFile &Ini, std::string Text)
     Ini.Document_->Buffer = std::move(Text);
 }
 
+void TIniFileAccess::SetText(TIniFileReader &Reader, std::string Text)
+{
+    Reader.State_ = std::make_unique<TIniFileReader::TState>(std::move(Text));
+}
+
 std::string TIniFileAccess::Text(const TIniFile &Ini)
 {
     return Ini.Document().Render();
