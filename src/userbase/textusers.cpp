@@ -137,8 +137,8 @@ char *EncodeTo(char *P, std::string_view Text)
             : C == '\r'               ? 'r'
             : C == '\n'               ? 'n'
             : C == '\0'               ? '0'
-                                      : 0;
-        if (Escape != 0) {
+                                      : '\0';
+        if (Escape != '\0') {
             *P++ = '\\';
             *P++ = Escape;
         } else {
