@@ -823,7 +823,8 @@ void TIniFile::TDocument::RenderLines(std::string &Out) const
         // In the buffer and followed there by the same break: part of a run.
         const bool InBuffer = Line.Owned < 0
             && static_cast<std::size_t>(BufferEnd - TextEnd) >= EndingSize
-            && std::memcmp(TextEnd, Ending, EndingSize) == 0;
+            && (EndingSize < 1 || TextEnd[0] == Ending[0])
+            && (EndingSize < 2 || TextEnd[1] == Ending[1]); // no call of memcmp per line
         if (InBuffer && Run && Text == RunEnd) {
             RunEnd = TextEnd + EndingSize;
         } else {
