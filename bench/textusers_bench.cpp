@@ -148,6 +148,8 @@ struct TPairedFigures
 {
     bool Ran = false;
     double Ratio = 0; // the median of the rounds' configparser / text round trip
+    double LowestRatio = 0; // and its range
+    double HighestRatio = 0;
     double PythonWrite = 0; // medians, in seconds
     double PythonRead = 0;
     double Ours = 0;
@@ -208,6 +210,10 @@ TPairedFigures RunPaired()
     Figures.PythonPeakKb = Usage.ru_maxrss;
     Figures.Ran = Ratios.size() == static_cast<std::size_t>(PythonRounds);
     Figures.Ratio = MedianOf(Ratios);
+    if (!Ratios.empty()) {
+        Figures.LowestRatio = *std::min_element(Ratios.begin(), Ratios.end());
+        Figures.HighestRatio = *std::max_element(Ratios.begin(), Ratios.end());
+    }
     Figures.PythonWrite = MedianOf(Writes);
     Figures.PythonRead = MedianOf(Reads);
     Figures.Ours = MedianOf(Ours);
@@ -362,9 +368,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     std::printf("\n%d users, %zu bytes of text\n", UserCount, Instance.Text.size());
     if (Python.Ran) {
-        std::printf("%-52s %6.1fx  (target at least 100x: %s; median of %d paired rounds)\n",
+        std::printf("%-52s %6.1fx  (target at least 100x: %s; median of %d paired rounds, "
+                    "range %.1f-%.1fx)\n",
                     "configparser round trip / text round trip", Python.Ratio,
-                    Python.Ratio >= 100 ? "met" : "MISSED", PythonRounds);
+                    Python.Ratio >= 100 ? "met" : "MISSED", PythonRounds, Python.LowestRatio,
+                    Python.HighestRatio);
         std::printf("%-52s %.0f ms write, %.0f ms read; text %.1f ms\n", "medians: configparser",
                     Python.PythonWrite * 1000, Python.PythonRead * 1000, Python.Ours * 1000);
     } else {

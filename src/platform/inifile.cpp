@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -49,14 +50,74 @@ std::string_view Trim(std::string_view S)
     return S;
 }
 
-bool EqualNoCase(std::string_view A, std::string_view B)
+// Inlined: every read compares its section's and key's names, mostly of a few bytes.
+[[gnu::always_inline]] inline bool EqualNoCase(std::string_view A, std::string_view B)
 {
     if (A.size() != B.size())
         return false;
-    for (std::size_t I = 0; I < A.size(); ++I)
+    // Names are mostly spelled alike: compare eight bytes at a time until they differ.
+    std::size_t I = 0;
+    for (; I + 8 <= A.size(); I += 8) {
+        std::uint64_t X;
+        std::uint64_t Y;
+        std::memcpy(&X, A.data() + I, 8);
+        std::memcpy(&Y, B.data() + I, 8);
+        if (X != Y)
+            break;
+    }
+    for (; I < A.size(); ++I)
         if (A[I] != B[I] && Folded(A[I]) != Folded(B[I]))
             return false;
     return true;
+}
+
+constexpr std::uint64_t ByteOnes = 0x0101010101010101u;
+
+// The high bit set in exactly the bytes of X that are zero.
+constexpr std::uint64_t ZeroBytes(std::uint64_t X)
+{
+    constexpr std::uint64_t Low7 = 0x7f7f7f7f7f7f7f7fu;
+    return ~(((X & Low7) + Low7) | X | Low7);
+}
+
+// The first byte from P on, before End, that is A or B; End when there is none. Eight bytes at
+// a time: the lines of a large section are short, and a call of memchr per line costs more.
+const char *FindEither(const char *P, const char *End, char A, char B)
+{
+    const std::uint64_t RepeatA = ByteOnes * static_cast<unsigned char>(A);
+    const std::uint64_t RepeatB = ByteOnes * static_cast<unsigned char>(B);
+    for (; End - P >= 8; P += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, P, 8);
+        const std::uint64_t Hits = ZeroBytes(Word ^ RepeatA) | ZeroBytes(Word ^ RepeatB);
+        if (Hits != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return P + (std::countr_zero(Hits) >> 3);
+            else
+                return P + (std::countl_zero(Hits) >> 3);
+        }
+    }
+    while (P < End && *P != A && *P != B)
+        ++P;
+    return P;
+}
+
+// The number of lines of Text: one more than its line feeds, counted eight bytes at a time.
+std::size_t CountLines(std::string_view Text)
+{
+    std::size_t Count = 1;
+    std::size_t I = 0;
+    for (; I + 8 <= Text.size(); I += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Text.data() + I, 8);
+        // The flags moved to bit 0 of their bytes and summed by a multiplication: a call of
+        // popcount is a library call without the POPCNT instruction.
+        Count += static_cast<std::size_t>(((ZeroBytes(Word ^ (ByteOnes * '\n')) >> 7) * ByteOnes)
+                                          >> 56);
+    }
+    for (; I < Text.size(); ++I)
+        Count += Text[I] == '\n' ? 1 : 0;
+    return Count;
 }
 
 // Eight bytes at a time, with bit 5 set in every byte: names that are equal without regard to
@@ -202,25 +263,74 @@ private:
     std::size_t Used_ = 0;
 };
 
+// Sections of up to this many keys are searched line by line; larger ones get a hash table.
+constexpr std::size_t LinearKeys = 64;
+
+// Cheap signatures of the key names of a small section (length, first, middle and last letter
+// without regard to case) in a 1024-bit set: a name whose signature is new has no twin before
+// it, so names are compared only where a signature repeats.
+class TNameSignatures
+{
+public:
+    // Whether a name of that signature was seen before; it is seen from now on.
+    bool Seen(std::string_view Name)
+    {
+        const unsigned Signature
+            = (static_cast<unsigned>(Name.size()) * 131u + 31u * Folded(Name.front())
+               + 7u * Folded(Name[Name.size() / 2]) + Folded(Name.back()))
+            & 1023u;
+        std::uint64_t &Word = Bits_[Signature >> 6];
+        const std::uint64_t Bit = std::uint64_t {1} << (Signature & 63);
+        const bool Before = (Word & Bit) != 0;
+        Word |= Bit;
+        return Before;
+    }
+
+private:
+    std::array<std::uint64_t, 16> Bits_ {};
+};
+
 enum class TLineKind : std::uint8_t { Other, Section, Key };
 
+// The name of a header line "[name]", Text trimmed: the text up to the first ']', trimmed.
+std::string_view HeaderName(std::string_view Trimmed)
+{
+    return Trim(Trimmed.substr(1, Trimmed.find(']') - 1));
+}
+
+// 40 bytes: a file of 600,000 lines has as many of them.
 struct TLine
 {
     std::string_view Text; // without its line break
     std::int32_t Next = -1; // the following line in file order, -1 for the last
     std::int32_t Section = -1; // the section the line belongs to, -1 before the first
     std::int32_t Owned = -1; // text held in TDocument::OwnedTexts, -1: in the file's buffer
-    std::uint32_t NameBegin = 0; // the trimmed section name or key within Text
-    std::uint32_t NameLength = 0;
     std::uint32_t Equals = 0; // position of the first '=' of a key line
+    std::uint16_t NameBegin = 0; // the trimmed section name or key within Text, unless LongName
+    std::uint16_t NameLength = 0;
     TLineKind Kind = TLineKind::Other;
-    bool CarriageReturn = false; // the line break is CR LF
-    bool LoneCarriageReturn = false; // the file ends in this line and a CR without LF
-    bool LineFeed = true; // false only for a last line without a break, as the file had it
-    bool Indexed = false; // a key line in its section's key table (the first of its name)
+    bool CarriageReturn : 1 = false; // the line break is CR LF
+    bool LoneCarriageReturn : 1 = false; // the file ends in this line and a CR without LF
+    bool LineFeed : 1 = true; // false only for a last line without a break, as the file had it
+    bool Indexed : 1 = false; // a key line that is the first of its name in its section
+    bool LongName : 1 = false; // the name is beyond 16 bits: found again from Text when asked
 
-    std::string_view Name() const { return Text.substr(NameBegin, NameLength); }
+    std::string_view Name() const
+    {
+        if (LongName) [[unlikely]]
+            return Kind == TLineKind::Key ? Trim(Text.substr(0, Equals)) : HeaderName(Trim(Text));
+        return Text.substr(NameBegin, NameLength);
+    }
+    std::size_t NameSize() const { return LongName ? Name().size() : NameLength; }
+    void SetName(std::size_t Begin, std::size_t Length)
+    {
+        LongName = Begin > std::numeric_limits<std::uint16_t>::max()
+            || Length > std::numeric_limits<std::uint16_t>::max();
+        NameBegin = LongName ? 0 : static_cast<std::uint16_t>(Begin);
+        NameLength = LongName ? 0 : static_cast<std::uint16_t>(Length);
+    }
 };
+static_assert(sizeof(TLine) <= 40);
 
 // One slot of a section's key table; the tables of all sections share one vector, and the
 // table of a section is built right after its lines were read, while they are in the cache.
@@ -238,7 +348,7 @@ struct TSection
     bool Erased = false;
     bool Indexed = false; // the first section of its name, the one reads and writes use
     std::size_t Slots = 0; // its key table in TDocument::KeySlots
-    std::size_t SlotCount = 0; // a power of two, or 0 before the table is built
+    std::size_t SlotCount = 0; // a power of two, or 0: no table, searched line by line
     std::size_t KeyCount = 0;
 };
 
@@ -252,12 +362,10 @@ void Classify(TLine &Line)
     if (Trimmed.empty() || Trimmed[0] == ';' || Trimmed[0] == '#')
         return;
     if (Trimmed[0] == '[') {
-        const std::size_t Close = Trimmed.find(']');
-        if (Close != std::string_view::npos) {
-            const std::string_view Name = Trim(Trimmed.substr(1, Close - 1));
+        if (Trimmed.find(']') != std::string_view::npos) {
+            const std::string_view Name = HeaderName(Trimmed);
             Line.Kind = TLineKind::Section;
-            Line.NameBegin = static_cast<std::uint32_t>(Name.data() - Text.data());
-            Line.NameLength = static_cast<std::uint32_t>(Name.size());
+            Line.SetName(static_cast<std::size_t>(Name.data() - Text.data()), Name.size());
             return;
         }
     }
@@ -268,9 +376,8 @@ void Classify(TLine &Line)
     if (Key.empty())
         return;
     Line.Kind = TLineKind::Key;
-    Line.NameBegin = static_cast<std::uint32_t>(Key.data() - Text.data());
-    Line.NameLength = static_cast<std::uint32_t>(Key.size());
     Line.Equals = static_cast<std::uint32_t>(Equals);
+    Line.SetName(static_cast<std::size_t>(Key.data() - Text.data()), Key.size());
 }
 
 // The bytes of an INI file: none for a missing one, none and Unreadable for one that exists
@@ -399,8 +506,15 @@ struct TIniFile::TDocument
 
     std::int32_t FindSection(std::string_view Name)
     {
-        if (LastSection >= 0 && EqualNoCase(SectionAt(LastSection).Name, Name))
-            return LastSection;
+        if (LastSection >= 0) {
+            if (EqualNoCase(SectionAt(LastSection).Name, Name))
+                return LastSection;
+            // Reads and writes mostly walk the sections in file order: try the next one.
+            const auto Next = static_cast<std::size_t>(LastSection) + 1;
+            if (Next < Sections.size() && Sections[Next].Indexed && !Sections[Next].Erased
+                && EqualNoCase(Sections[Next].Name, Name))
+                return LastSection = static_cast<std::int32_t>(Next);
+        }
         const std::int32_t Found = FindSection(Name, HashNoCase(Name));
         if (Found >= 0)
             LastSection = Found;
@@ -427,8 +541,18 @@ struct TIniFile::TDocument
     std::int32_t FindKey(std::int32_t Section, std::string_view Key, std::uint32_t Hash) const
     {
         const TSection &S = Sections[static_cast<std::size_t>(Section)];
-        if (S.SlotCount == 0)
+        if (S.SlotCount == 0) {
+            // A small section: its lines follow its header, and the first key of a name wins.
+            for (std::int32_t I = LineAt(S.Header).Next; I >= 0; I = LineAt(I).Next) {
+                const TLine &Line = LineAt(I);
+                if (Line.Section != Section)
+                    break;
+                if (Line.Kind == TLineKind::Key && Line.NameSize() == Key.size()
+                    && EqualNoCase(Line.Name(), Key))
+                    return I;
+            }
             return -1;
+        }
         const std::size_t Mask = S.SlotCount - 1;
         for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
             const TKeySlot &Slot = KeySlots[S.Slots + I];
@@ -460,12 +584,8 @@ void TIniFile::TDocument::Parse()
     Parsed = true;
 
     const std::string_view All = Buffer;
-    // One exact reservation; memchr, unlike std::count, runs many bytes at a time.
-    std::size_t Count = 1;
-    for (const char *P = All.data(), *End = P + All.size();
-         (P = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
-         ++P)
-        ++Count;
+    // One exact reservation.
+    const std::size_t Count = CountLines(All);
     if (Count > MaxLines) {
         Unreadable = true;
         Buffer.clear();
@@ -477,11 +597,21 @@ void TIniFile::TDocument::Parse()
     bool FirstBreak = true;
     std::int32_t LineSection = -1;
     std::size_t Pos = 0;
+    const char *const Last = All.data() + All.size();
     while (Pos < All.size()) {
-        const void *Break = std::memchr(All.data() + Pos, '\n', All.size() - Pos);
-        const std::size_t End = Break
-            ? static_cast<std::size_t>(static_cast<const char *>(Break) - All.data())
-            : All.size();
+        // A line that may be a header is classified in full; any other is split at its first
+        // '=' by the same pass that finds its end.
+        const char *const Begin = All.data() + Pos;
+        const char *Name = Begin;
+        while (Name < Last && IsBlank(*Name))
+            ++Name;
+        const bool Header = Name < Last && *Name == '[';
+        const char *Equals = Header ? Name : FindEither(Name, Last, '=', '\n');
+        if (Equals == Last || *Equals != '=')
+            Equals = nullptr;
+        const auto End = static_cast<std::size_t>(
+            FindEither(Equals ? Equals : Name, Last, '\n', '\n') - All.data());
+        const bool Break = End < All.size();
         const auto Index = static_cast<std::int32_t>(Lines.size());
         TLine &Line = Lines.emplace_back();
         std::size_t ContentEnd = End;
@@ -495,8 +625,21 @@ void TIniFile::TDocument::Parse()
         }
         Line.Text = All.substr(Pos, ContentEnd - Pos);
         Line.LoneCarriageReturn = Line.CarriageReturn && !Break;
-        Line.LineFeed = Break != nullptr;
-        Classify(Line);
+        Line.LineFeed = Break;
+        if (Header) {
+            Classify(Line);
+        } else if (Equals && *Name != ';' && *Name != '#'
+                   && Line.Text.size() <= std::numeric_limits<std::uint32_t>::max()) {
+            const char *NameEnd = Equals;
+            while (NameEnd > Name && IsBlank(NameEnd[-1]))
+                --NameEnd;
+            if (NameEnd > Name) {
+                Line.Kind = TLineKind::Key;
+                Line.Equals = static_cast<std::uint32_t>(Equals - Begin);
+                Line.SetName(static_cast<std::size_t>(Name - Begin),
+                             static_cast<std::size_t>(NameEnd - Name));
+            }
+        }
         if (Line.Kind == TLineKind::Section) {
             LineSection = static_cast<std::int32_t>(Sections.size());
             Sections.push_back({Line.Name(), Index, Index});
@@ -563,6 +706,25 @@ void TIniFile::TDocument::Reindex()
 
 void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
 {
+    TSection &Small = SectionAt(Section);
+    if (Keys <= LinearKeys) {
+        // No table: the key lines in Scratch, in file order, are only marked first of their name.
+        Small.SlotCount = 0;
+        Small.KeyCount = Keys;
+        TNameSignatures Signatures;
+        for (std::size_t K = 0; K < Scratch.size(); ++K) {
+            TLine &Line = LineAt(Scratch[K]);
+            const std::string_view Name = Line.Name();
+            Line.Indexed = !Signatures.Seen(Name)
+                || std::none_of(Scratch.begin(), Scratch.begin() + static_cast<std::ptrdiff_t>(K),
+                                [&](std::int32_t Earlier) {
+                                    const TLine &Other = LineAt(Earlier);
+                                    return Other.NameSize() == Name.size()
+                                        && EqualNoCase(Other.Name(), Name);
+                                });
+        }
+        return;
+    }
     std::size_t Size = 4;
     while (Size * 3 < Keys * 4 + 4)
         Size *= 2;
@@ -581,6 +743,20 @@ void TIniFile::TDocument::BuildKeyTable(std::int32_t Section, std::size_t Keys)
 void TIniFile::TDocument::AddKey(std::int32_t Section, std::int32_t Line, std::uint32_t Hash)
 {
     TSection &S = SectionAt(Section);
+    if (S.SlotCount == 0) {
+        LineAt(Line).Indexed = true;
+        if (++S.KeyCount <= LinearKeys)
+            return;
+        // Grown too large to be searched line by line: its key lines, in file order, make a table.
+        Scratch.clear();
+        for (std::int32_t I = LineAt(S.Header).Next; I >= 0 && LineAt(I).Section == Section;
+             I = LineAt(I).Next)
+            if (LineAt(I).Kind == TLineKind::Key)
+                Scratch.push_back(I);
+        BuildKeyTable(Section, Scratch.size());
+        Scratch.clear();
+        return;
+    }
     if ((S.KeyCount + 1) * 4 > S.SlotCount * 3) {
         // Move the table to the end of the shared vector at twice the size.
         Scratch.clear();
@@ -626,22 +802,46 @@ void TIniFile::TDocument::RenderLines(std::string &Out) const
     std::size_t Size = 0;
     for (std::int32_t I = Head; I >= 0; I = LineAt(I).Next)
         Size += LineAt(I).Text.size() + 2;
-    Out.assign(Size, '\0');
+    Out.clear();
     Out.reserve(Size + Pending.size());
-    char *P = Out.data();
+    // Lines that follow each other in the buffer with the break they had are copied as one run:
+    // most of a file changes in a few lines, if at all.
+    const char *const BufferEnd = Buffer.data() + Buffer.size();
+    const char *Run = nullptr;
+    const char *RunEnd = nullptr;
     for (std::int32_t I = Head; I >= 0;) {
         const TLine &Line = LineAt(I);
-        if (!Line.Text.empty())
-            std::memcpy(P, Line.Text.data(), Line.Text.size());
-        P += Line.Text.size();
         const bool Break = Line.LineFeed || Line.Next >= 0;
+        char Ending[2];
+        std::size_t EndingSize = 0;
         if (Line.CarriageReturn && (Break || Line.LoneCarriageReturn))
-            *P++ = '\r';
+            Ending[EndingSize++] = '\r';
         if (Break)
-            *P++ = '\n';
+            Ending[EndingSize++] = '\n';
+        const char *const Text = Line.Text.data();
+        const char *const TextEnd = Text + Line.Text.size();
+        // In the buffer and followed there by the same break: part of a run.
+        const bool InBuffer = Line.Owned < 0
+            && static_cast<std::size_t>(BufferEnd - TextEnd) >= EndingSize
+            && (EndingSize < 1 || TextEnd[0] == Ending[0])
+            && (EndingSize < 2 || TextEnd[1] == Ending[1]); // no call of memcmp per line
+        if (InBuffer && Run && Text == RunEnd) {
+            RunEnd = TextEnd + EndingSize;
+        } else {
+            if (Run)
+                Out.append(Run, static_cast<std::size_t>(RunEnd - Run));
+            Run = RunEnd = nullptr;
+            if (InBuffer) {
+                Run = Text;
+                RunEnd = TextEnd + EndingSize;
+            } else {
+                Out.append(Line.Text).append(Ending, EndingSize);
+            }
+        }
         I = Line.Next;
     }
-    Out.resize(static_cast<std::size_t>(P - Out.data()));
+    if (Run)
+        Out.append(Run, static_cast<std::size_t>(RunEnd - Run));
 }
 
 std::int32_t TIniFile::TDocument::InsertLine(std::int32_t After, std::string Text,
@@ -1115,10 +1315,9 @@ struct TReaderSection
     std::size_t End = 0;
 };
 
-// A key of the section read last: the first line of its name.
+// A key line of the section read last.
 struct TReaderKey
 {
-    std::uint32_t Hash = 0;
     std::string_view Name;
     std::string_view Value; // trimmed, not yet cut to its 255 characters
     bool First = false; // the first key of its name in the section, the one reads find
@@ -1131,62 +1330,69 @@ struct TIniFileReader::TState
     TIndex SectionIndex;
     mutable std::int32_t Current = -1; // the section whose keys are in Keys
     mutable std::vector<TReaderKey> Keys;
-    mutable std::vector<std::int32_t> KeySlots; // open addressing over Keys, -1: free
+    mutable std::vector<std::int32_t> KeySlots; // for a large section: open addressing, -1 free
+    mutable std::vector<std::uint32_t> KeyHashes; // for a large section: by key
     mutable std::size_t LastKey = 0;
 
     explicit TState(std::string FileText);
     std::int32_t FindSection(std::string_view Name) const;
     void LoadKeys(std::int32_t Section) const;
+    void MarkFirstKeys() const;
     const TReaderKey *Find(std::string_view Section, std::string_view Key) const;
 };
 
 // The lines as TIniFile::TDocument::Parse splits and classifies them; only the section headers
-// are kept.
+// are kept. Only a line whose first byte after blanks is '[' can be one, so the text is searched
+// for '[' rather than split into lines.
 TIniFileReader::TState::TState(std::string FileText)
     : Text(std::move(FileText))
 {
     // Only a text of that many bytes can have too many lines for TIniFile.
-    if (Text.size() >= MaxLines) {
-        std::size_t Count = 1;
-        for (const char *P = Text.data(), *End = P + Text.size();
-             (P
-              = static_cast<const char *>(std::memchr(P, '\n', static_cast<std::size_t>(End - P))));
-             ++P)
-            ++Count;
-        if (Count > MaxLines)
-            Text.clear(); // unreadable: every read gives its default
-    }
+    if (Text.size() >= MaxLines && CountLines(Text) > MaxLines)
+        Text.clear(); // unreadable: every read gives its default
     const std::string_view All = Text;
     SectionIndex.Clear(All.size() / 1024);
     std::int32_t Open = -1; // the section whose lines are being passed, if it is the first
-    std::size_t Pos = 0;
-    while (Pos < All.size()) {
-        const auto [Content, End] = LineFrom(All, Pos);
-        // Only a line that may be a header needs classifying here.
-        const std::size_t First = Content.find_first_not_of(" \t");
-        if (First != std::string_view::npos && Content[First] == '[') {
-            TLine Line;
-            Line.Text = Content;
-            Classify(Line);
-            if (Line.Kind == TLineKind::Section) {
-                if (Open >= 0)
-                    Sections[static_cast<std::size_t>(Open)].End = Pos;
-                const std::string_view Name = Line.Name();
-                const std::uint32_t Hash = HashNoCase(Name);
-                Open = -1;
-                if (SectionIndex.Find(Hash,
-                                      [&](std::int32_t S) {
-                                          return EqualNoCase(
-                                              Sections[static_cast<std::size_t>(S)].Name, Name);
-                                      })
-                    < 0) {
-                    Open = static_cast<std::int32_t>(Sections.size());
-                    Sections.push_back({Name, End + 1, All.size()});
-                    SectionIndex.Add(Hash, Open);
-                }
-            }
+    std::size_t Search = 0;
+    while (Search < All.size()) {
+        const void *Found = std::memchr(All.data() + Search, '[', All.size() - Search);
+        if (!Found)
+            break;
+        const auto Bracket
+            = static_cast<std::size_t>(static_cast<const char *>(Found) - All.data());
+        std::size_t Pos = Bracket;
+        while (Pos > 0 && IsBlank(All[Pos - 1]))
+            --Pos;
+        if (Pos > 0 && All[Pos - 1] != '\n') {
+            // Not the first byte of its line: go on after that line.
+            const void *Break = std::memchr(All.data() + Bracket, '\n', All.size() - Bracket);
+            if (!Break)
+                break;
+            Search = static_cast<std::size_t>(static_cast<const char *>(Break) - All.data()) + 1;
+            continue;
         }
-        Pos = End + 1;
+        const auto [Content, End] = LineFrom(All, Pos);
+        Search = End + 1;
+        TLine Line;
+        Line.Text = Content;
+        Classify(Line);
+        if (Line.Kind != TLineKind::Section)
+            continue;
+        if (Open >= 0)
+            Sections[static_cast<std::size_t>(Open)].End = Pos;
+        const std::string_view Name = Line.Name();
+        const std::uint32_t Hash = HashNoCase(Name);
+        Open = -1;
+        if (SectionIndex.Find(Hash,
+                              [&](std::int32_t S) {
+                                  return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name,
+                                                     Name);
+                              })
+            < 0) {
+            Open = static_cast<std::int32_t>(Sections.size());
+            Sections.push_back({Name, End + 1, All.size()});
+            SectionIndex.Add(Hash, Open);
+        }
     }
     if (Open >= 0)
         Sections[static_cast<std::size_t>(Open)].End = All.size();
@@ -1194,50 +1400,99 @@ TIniFileReader::TState::TState(std::string FileText)
 
 std::int32_t TIniFileReader::TState::FindSection(std::string_view Name) const
 {
-    if (Current >= 0 && EqualNoCase(Sections[static_cast<std::size_t>(Current)].Name, Name))
-        return Current;
+    // Reads come in runs per section, and the sections mostly in file order.
+    if (Current >= 0) {
+        if (EqualNoCase(Sections[static_cast<std::size_t>(Current)].Name, Name))
+            return Current;
+        const auto Next = static_cast<std::size_t>(Current) + 1;
+        if (Next < Sections.size() && EqualNoCase(Sections[Next].Name, Name))
+            return static_cast<std::int32_t>(Next);
+    }
     return SectionIndex.Find(HashNoCase(Name), [&](std::int32_t S) {
         return EqualNoCase(Sections[static_cast<std::size_t>(S)].Name, Name);
     });
 }
 
+// The key lines of the section, classified as Classify would, in one pass over each line: no
+// line of a section's part is a header, so a line is a key when it has a '=' after a non-empty
+// name that does not start with ';' or '#'.
 void TIniFileReader::TState::LoadKeys(std::int32_t Section) const
 {
     Current = Section;
     Keys.clear();
     LastKey = 0;
     const TReaderSection &S = Sections[static_cast<std::size_t>(Section)];
-    const std::string_view All = std::string_view(Text).substr(0, S.End);
-    std::size_t Size = 16;
-    for (std::size_t Pos = std::min(S.Begin, All.size()); Pos < All.size();) {
-        const auto [Content, End] = LineFrom(All, Pos);
-        TLine Line;
-        Line.Text = Content;
-        Classify(Line);
-        if (Line.Kind == TLineKind::Key)
-            Keys.push_back(
-                {HashNoCase(Line.Name()), Line.Name(), Trim(Line.Text.substr(Line.Equals + 1))});
-        Pos = End + 1;
+    const char *P = Text.data() + std::min(S.Begin, S.End);
+    const char *const End = Text.data() + S.End;
+    while (P < End) {
+        const char *Start = P;
+        const char *Name = P;
+        while (Name < End && IsBlank(*Name))
+            ++Name;
+        const char *Equals = FindEither(Name, End, '=', '\n');
+        if (Equals == End || *Equals == '\n') {
+            P = Equals + 1;
+            continue;
+        }
+        const char *LineEnd = FindEither(Equals, End, '\n', '\n');
+        P = LineEnd + 1;
+        const char *ValueEnd = LineEnd[-1] == '\r' ? LineEnd - 1 : LineEnd; // the '=' is before
+        if (*Name == ';' || *Name == '#'
+            || static_cast<std::size_t>(ValueEnd - Start)
+                > std::numeric_limits<std::uint32_t>::max())
+            continue;
+        const char *NameEnd = Equals;
+        while (NameEnd > Name && IsBlank(NameEnd[-1]))
+            --NameEnd;
+        if (NameEnd == Name)
+            continue;
+        // Filled in place: a record built aside and copied in stalls on its own stores.
+        TReaderKey &Key = Keys.emplace_back();
+        Key.Name = std::string_view(Name, static_cast<std::size_t>(NameEnd - Name));
+        Key.Value
+            = Trim(std::string_view(Equals + 1, static_cast<std::size_t>(ValueEnd - Equals - 1)));
     }
+    MarkFirstKeys();
+}
+
+// The first key of a name wins: found through the signatures in a small section, by hashing
+// in a large one.
+void TIniFileReader::TState::MarkFirstKeys() const
+{
+    KeySlots.clear();
+    if (Keys.size() <= LinearKeys) {
+        TNameSignatures Signatures;
+        for (std::size_t K = 0; K < Keys.size(); ++K) {
+            const std::string_view Name = Keys[K].Name;
+            Keys[K].First = !Signatures.Seen(Name)
+                || std::none_of(Keys.begin(), Keys.begin() + static_cast<std::ptrdiff_t>(K),
+                                [&](const TReaderKey &Earlier) {
+                                    return Earlier.Name.size() == Name.size()
+                                        && EqualNoCase(Earlier.Name, Name);
+                                });
+        }
+        return;
+    }
+    std::size_t Size = 16;
     while (Size < 2 * Keys.size())
         Size *= 2;
     KeySlots.assign(Size, -1);
-    // The first key of a name wins: a later one is left out of the table.
+    KeyHashes.resize(Keys.size());
     const std::size_t Mask = Size - 1;
     for (std::size_t K = 0; K < Keys.size(); ++K) {
-        std::size_t I = Keys[K].Hash & Mask;
+        const std::uint32_t Hash = KeyHashes[K] = HashNoCase(Keys[K].Name);
+        std::size_t I = Hash & Mask;
         bool Seen = false;
         for (; KeySlots[I] >= 0; I = (I + 1) & Mask) {
-            const TReaderKey &Other = Keys[static_cast<std::size_t>(KeySlots[I])];
-            if (Other.Hash == Keys[K].Hash && EqualNoCase(Other.Name, Keys[K].Name)) {
+            const auto Other = static_cast<std::size_t>(KeySlots[I]);
+            if (KeyHashes[Other] == Hash && EqualNoCase(Keys[Other].Name, Keys[K].Name)) {
                 Seen = true;
                 break;
             }
         }
-        if (!Seen) {
+        Keys[K].First = !Seen;
+        if (!Seen)
             KeySlots[I] = static_cast<std::int32_t>(K);
-            Keys[K].First = true;
-        }
     }
 }
 
@@ -1251,13 +1506,22 @@ const TReaderKey *TIniFileReader::TState::Find(std::string_view Section, std::st
     // Reads mostly walk the keys in file order: try the key after the last one found.
     if (LastKey < Keys.size() && Keys[LastKey].First && EqualNoCase(Keys[LastKey].Name, Key))
         return &Keys[LastKey++];
+    if (KeySlots.empty()) {
+        for (std::size_t K = 0; K < Keys.size(); ++K)
+            if (Keys[K].Name.size() == Key.size() && Keys[K].First
+                && EqualNoCase(Keys[K].Name, Key)) {
+                LastKey = K + 1;
+                return &Keys[K];
+            }
+        return nullptr;
+    }
     const std::uint32_t Hash = HashNoCase(Key);
     const std::size_t Mask = KeySlots.size() - 1;
     for (std::size_t I = Hash & Mask; KeySlots[I] >= 0; I = (I + 1) & Mask) {
-        const TReaderKey &Found = Keys[static_cast<std::size_t>(KeySlots[I])];
-        if (Found.Hash == Hash && EqualNoCase(Found.Name, Key)) {
-            LastKey = static_cast<std::size_t>(KeySlots[I]) + 1;
-            return &Found;
+        const auto K = static_cast<std::size_t>(KeySlots[I]);
+        if (KeyHashes[K] == Hash && EqualNoCase(Keys[K].Name, Key)) {
+            LastKey = K + 1;
+            return &Keys[K];
         }
     }
     return nullptr;
@@ -1276,6 +1540,15 @@ std::string TIniFileReader::ReadString(std::string_view Section, std::string_vie
 {
     const TReaderKey *Found = State_->Find(Section, Key);
     return std::string(Found ? Found->Value.substr(0, MaxValueLength) : Default);
+}
+
+std::optional<std::string_view> TIniFileReader::ReadValue(std::string_view Section,
+                                                          std::string_view Key) const
+{
+    const TReaderKey *Found = State_->Find(Section, Key);
+    if (!Found)
+        return std::nullopt;
+    return Found->Value.substr(0, MaxValueLength);
 }
 
 std::int32_t TIniFileReader::ReadInteger(std::string_view Section, std::string_view Key,
@@ -1316,6 +1589,11 @@ void TIniFileAccess::SetText(TIniFile &Ini, std::string Text)
 {
     Ini.Document_ = std::make_unique<TIniFile::TDocument>();
     Ini.Document_->Buffer = std::move(Text);
+}
+
+void TIniFileAccess::SetText(TIniFileReader &Reader, std::string Text)
+{
+    Reader.State_ = std::make_unique<TIniFileReader::TState>(std::move(Text));
 }
 
 std::string TIniFileAccess::Text(const TIniFile &Ini)

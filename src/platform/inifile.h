@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +79,10 @@ private:
 };
 
 // The reads of TIniFile over a file read once, for a reader of thousands of sections: it keeps
-// the file's text and an entry per section, and the key table of the section read last only,
+// the file's text and an entry per section, and the keys of the section read last only,
 // instead of a record per line and a key table per section. Every read gives exactly what the
-// same read of a TIniFile of that file gives.
+// same read of a TIniFile of that file gives; reads that walk sections and keys in file order
+// are the fast ones.
 class TIniFileReader
 {
 public:
@@ -91,6 +93,9 @@ public:
 
     std::string ReadString(std::string_view Section, std::string_view Key,
                            std::string_view Default) const;
+    // The text ReadString gives, without a copy, or nothing for a missing key; it lives as long
+    // as the reader.
+    std::optional<std::string_view> ReadValue(std::string_view Section, std::string_view Key) const;
     std::int32_t ReadInteger(std::string_view Section, std::string_view Key,
                              std::int32_t Default) const;
     bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;

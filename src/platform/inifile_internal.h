@@ -16,4 +16,6 @@ struct TIniFileAccess
     static void ParseEveryWrite(TIniFile &Ini);
     // The text that UpdateFile would write.
     static std::string Text(const TIniFile &Ini);
+    // Makes Reader read Text as if it were its file's.
+    static void SetText(TIniFileReader &Reader, std::string Text);
 };

@@ -3,6 +3,7 @@
 #include "userbase/textusers.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -114,57 +116,87 @@ bool IsBlank(char C)
 // line break, a CR or a NUL (which a line cannot hold), blanks at either end (which the reader
 // trims) or quotes at both ends. Inside the quotes a backslash, CR, LF and NUL are written as
 // \\, \r, \n and \0. Every other text is written as it is, so ordinary files do not change.
-void AppendEncoded(std::string &Out, std::string_view Text)
+// The encoded text written from P on, which has room for 2 * Text.size() + 2 bytes; answers
+// the end of what it wrote.
+char *EncodeTo(char *P, std::string_view Text)
 {
-    using namespace std::string_view_literals;
+    // One pass: find_first_of would look each character up in the set with a call of memchr.
     const bool Plain = Text.empty()
         || (!IsBlank(Text.front()) && !IsBlank(Text.back())
             && !(Text.size() >= 2 && Text.front() == '"' && Text.back() == '"')
-            && Text.find_first_of("\r\n\0"sv) == std::string_view::npos);
+            && std::none_of(Text.begin(), Text.end(),
+                            [](char C) { return C == '\r' || C == '\n' || C == '\0'; }));
     if (Plain) {
-        Out.append(Text);
-        return;
+        if (!Text.empty())
+            std::memcpy(P, Text.data(), Text.size());
+        return P + Text.size();
     }
-    Out += '"';
+    *P++ = '"';
     for (const char C : Text) {
-        switch (C) {
-        case '\\':
-            Out += "\\\\";
-            break;
-        case '\r':
-            Out += "\\r";
-            break;
-        case '\n':
-            Out += "\\n";
-            break;
-        case '\0':
-            Out += "\\0";
-            break;
-        default:
-            Out += C;
+        const char Escape = C == '\\' ? '\\'
+            : C == '\r'               ? 'r'
+            : C == '\n'               ? 'n'
+            : C == '\0'               ? '0'
+                                      : '\0';
+        if (Escape != '\0') {
+            *P++ = '\\';
+            *P++ = Escape;
+        } else {
+            *P++ = C;
         }
     }
-    Out += '"';
+    *P++ = '"';
+    return P;
 }
 
-// The reverse of AppendEncoded; a backslash before any other character is kept as it is.
-std::string DecodeText(std::string_view Value)
+void AppendEncoded(std::string &Out, std::string_view Text)
 {
-    if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"')
-        return std::string(Value);
+    const std::size_t Start = Out.size();
+    Out.resize(Start + 2 * Text.size() + 2);
+    Out.resize(static_cast<std::size_t>(EncodeTo(Out.data() + Start, Text) - Out.data()));
+}
+
+// A text read straight into its field: the bytes past the capacity are counted, not kept.
+class TFieldText
+{
+public:
+    TFieldText(unsigned char *Data, std::size_t Capacity)
+        : Data_(Data)
+        , Capacity_(Capacity)
+    { }
+
+    void Append(std::string_view Text)
+    {
+        if (Length_ < Capacity_ && !Text.empty())
+            std::memcpy(Data_ + Length_, Text.data(), std::min(Text.size(), Capacity_ - Length_));
+        Length_ += Text.size();
+    }
+    std::size_t Length() const { return Length_; }
+
+private:
+    unsigned char *Data_;
+    std::size_t Capacity_;
+    std::size_t Length_ = 0;
+};
+
+// The reverse of AppendEncoded; a backslash before any other character is kept as it is.
+void AppendDecoded(TFieldText &Out, std::string_view Value)
+{
+    if (Value.size() < 2 || Value.front() != '"' || Value.back() != '"') {
+        Out.Append(Value);
+        return;
+    }
     Value = Value.substr(1, Value.size() - 2);
-    std::string Out;
-    Out.reserve(Value.size());
     for (std::size_t I = 0; I < Value.size(); ++I) {
         const char Next = I + 1 < Value.size() ? Value[I + 1] : ' ';
         if (Value[I] == '\\' && (Next == '\\' || Next == 'r' || Next == 'n' || Next == '0')) {
-            Out += Next == 'r' ? '\r' : Next == 'n' ? '\n' : Next == '0' ? '\0' : '\\';
+            const char C = Next == 'r' ? '\r' : Next == 'n' ? '\n' : Next == '0' ? '\0' : '\\';
+            Out.Append(std::string_view(&C, 1));
             ++I;
         } else {
-            Out += Value[I];
+            Out.Append(Value.substr(I, 1));
         }
     }
-    return Out;
 }
 
 // The lines of a Comment after the first go into "Comment2", "Comment3", ...: a comment
@@ -191,8 +223,9 @@ std::int32_t GetInteger(const unsigned char *Field, std::size_t Width, bool Sign
     return static_cast<std::int32_t>(Bits);
 }
 
-// The lines of one key of Record, each handed to Put as a name and a value; answers the number
-// of lines (more than one for a comment of several lines).
+// The lines of one key of Record, each handed to Put as a name, a value and whether the value
+// is a text still to be encoded (so that a writer can encode it straight into its buffer);
+// answers the number of lines (more than one for a comment of several lines).
 template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut &&Put)
 {
     const auto *Field = reinterpret_cast<const unsigned char *>(&Record) + Key.Offset;
@@ -200,17 +233,14 @@ template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut
     case TKind::Text: {
         const std::size_t Length = std::min<std::size_t>(Field[0], Key.Size);
         std::string_view Text(reinterpret_cast<const char *>(Field + 1), Length);
-        std::string Value;
         int Line = 1;
         for (;; ++Line) {
             const std::size_t Break
                 = HasContinuation(Key) ? Text.find(LineBreak) : std::string_view::npos;
-            Value.clear();
-            AppendEncoded(Value, Text.substr(0, Break));
             if (Line == 1)
-                Put(Key.Name, Value);
+                Put(Key.Name, Text.substr(0, Break), true);
             else
-                Put(ContinuationKey(Key.Name, Line), Value);
+                Put(ContinuationKey(Key.Name, Line), Text.substr(0, Break), true);
             if (Break == std::string_view::npos)
                 break;
             Text.remove_prefix(Break + LineBreak.size());
@@ -218,7 +248,7 @@ template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut
         return Line;
     }
     case TKind::Bool:
-        Put(Key.Name, Field[0] != 0 ? "1" : "0");
+        Put(Key.Name, Field[0] != 0 ? "1" : "0", false);
         return 1;
     case TKind::Integer:
     case TKind::Today:
@@ -227,7 +257,7 @@ template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut
         const char *End = std::to_chars(std::begin(Digits), std::end(Digits),
                                         GetInteger(Field, Key.Size, Key.Signed))
                               .ptr;
-        Put(Key.Name, std::string_view(Digits, static_cast<std::size_t>(End - Digits)));
+        Put(Key.Name, std::string_view(Digits, static_cast<std::size_t>(End - Digits)), false);
         return 1;
     }
     }
@@ -236,9 +266,16 @@ template<class TPut> int PutKey(const TKey &Key, const TUserRecord &Record, TPut
 
 void WriteKey(TIniFile &Ini, const std::string &Section, const TKey &Key, const TUserRecord &Record)
 {
-    const int Lines = PutKey(Key, Record, [&](std::string_view Name, std::string_view Value) {
-        Ini.WriteString(Section, Name, Value);
-    });
+    std::string Encoded;
+    const int Lines
+        = PutKey(Key, Record, [&](std::string_view Name, std::string_view Value, bool Encode) {
+              if (Encode) {
+                  AppendEncoded(Encoded, Value);
+                  Value = Encoded;
+              }
+              Ini.WriteString(Section, Name, Value);
+              Encoded.clear();
+          });
     // Lines left from a longer comment saved before would be read back with this one.
     if (HasContinuation(Key))
         for (int Line = Lines + 1; Ini.ValueExists(Section, ContinuationKey(Key.Name, Line));
@@ -255,20 +292,19 @@ void ReadKey(const TIniFileReader &Ini, const std::string &Section, const TKey &
     std::int32_t Value = 0;
     switch (Key.Kind) {
     case TKind::Text: {
-        std::string Text = DecodeText(Ini.ReadString(Section, Key.Name, Key.TextDefault));
+        // Straight from the file's text into the field, without a string per key.
+        TFieldText Text(Field + 1, Key.Size);
+        AppendDecoded(Text, Ini.ReadValue(Section, Key.Name).value_or(Key.TextDefault));
         if (HasContinuation(Key))
-            for (int Line = 2; Text.size() <= Key.Size
-                 && Ini.ValueExists(Section, ContinuationKey(Key.Name, Line));
-                 ++Line)
-                Text.append(LineBreak).append(
-                    DecodeText(Ini.ReadString(Section, ContinuationKey(Key.Name, Line), "")));
-        const std::size_t Length = std::min(Text.size(), Key.Size);
-        Field[0] = static_cast<unsigned char>(Length);
-        if (Length > 0) {
-            // A length-prefixed text: no terminating NUL belongs after it.
-            // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
-            std::memcpy(Field + 1, Text.data(), Length);
-        }
+            for (int Line = 2; Text.Length() <= Key.Size; ++Line) {
+                const std::optional<std::string_view> Next
+                    = Ini.ReadValue(Section, ContinuationKey(Key.Name, Line));
+                if (!Next)
+                    break;
+                Text.Append(LineBreak);
+                AppendDecoded(Text, *Next);
+            }
+        Field[0] = static_cast<unsigned char>(std::min(Text.Length(), Key.Size));
         return;
     }
     case TKind::Bool:
@@ -520,6 +556,67 @@ void TTextUsers::Failed(const std::string &FileName, TDocumentState &Document,
 
 namespace {
 
+// Lines "name=value" written by pointer into a buffer that goes to Out a few kilobytes at a
+// time: the appends of a string, one for each name, '=', value and line end, cost more than
+// their bytes.
+class TLineWriter
+{
+public:
+    explicit TLineWriter(std::string &Out)
+        : Out_(Out)
+    { }
+
+    void Put(std::string_view Name, std::string_view Value, bool Encode)
+    {
+        const std::size_t Most = Name.size() + 2 + (Encode ? 2 * Value.size() + 2 : Value.size());
+        if (Most > Buffer_.size() - Used_)
+            Flush();
+        if (Most > Buffer_.size()) {
+            Out_.append(Name).append(1, '=');
+            if (Encode)
+                AppendEncoded(Out_, Value);
+            else
+                Out_.append(Value);
+            Out_.append(1, '\n');
+            return;
+        }
+        char *P = Buffer_.data() + Used_;
+        std::memcpy(P, Name.data(), Name.size());
+        P += Name.size();
+        *P++ = '=';
+        if (Encode) {
+            P = EncodeTo(P, Value);
+        } else {
+            if (!Value.empty())
+                std::memcpy(P, Value.data(), Value.size());
+            P += Value.size();
+        }
+        *P++ = '\n';
+        Used_ = static_cast<std::size_t>(P - Buffer_.data());
+    }
+    void Append(std::string_view Bytes)
+    {
+        if (Bytes.size() > Buffer_.size() - Used_)
+            Flush();
+        if (Bytes.size() > Buffer_.size()) {
+            Out_.append(Bytes);
+            return;
+        }
+        std::memcpy(Buffer_.data() + Used_, Bytes.data(), Bytes.size());
+        Used_ += Bytes.size();
+    }
+    void Flush()
+    {
+        Out_.append(Buffer_.data(), Used_);
+        Used_ = 0;
+    }
+
+private:
+    std::string &Out_;
+    std::array<char, 8192> Buffer_;
+    std::size_t Used_ = 0;
+};
+
 // The text of a new file of Users: exactly what the INI document's writes give a file that
 // does not exist, made straight into one buffer (a line "key=value" each, "\n" line ends as a
 // new file has them, a blank line before every section but the first).
@@ -529,17 +626,21 @@ std::string NewFileText(const TUsers &Users)
     Text.reserve(static_cast<std::size_t>(Users.Count()) * 700 + 32);
     Text.append(1, '[').append(InfoSection).append("]\n");
     Text.append(CountKey).append(1, '=').append(std::to_string(Users.Count())).append(1, '\n');
-    const auto Put = [&](std::string_view Name, std::string_view Value) {
-        Text.append(Name).append(1, '=').append(Value).append(1, '\n');
+    TLineWriter Lines(Text);
+    const auto Put = [&](std::string_view Name, std::string_view Value, bool Encode) {
+        Lines.Put(Name, Value, Encode);
     };
     TUserRecord Scratch;
     for (std::int16_t I = 0; I < Users.Count(); ++I) {
         std::memcpy(&Scratch, Users.Get(I), UserRecordSize);
         AnsiToOemRecord(Scratch);
-        Text.append("\n[").append(SectionOf(I)).append("]\n");
+        Lines.Append("\n[");
+        Lines.Append(SectionOf(I));
+        Lines.Append("]\n");
         for (const TKey &Key : Keys)
             PutKey(Key, Scratch, Put);
     }
+    Lines.Flush();
     return Text;
 }
 

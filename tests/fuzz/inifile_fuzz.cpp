@@ -2,13 +2,15 @@
 // Copyright (C) 2026 The Nurvel developers
 // Parses arbitrary bytes as an INI text, runs reads, writes, key deletions and erases chosen by
 // the last bytes of the input, and checks that the text survives unchanged until written and
-// that memory always agrees with a fresh parse of the rendered text.
+// that memory always agrees with a fresh parse of the rendered text; the reader of the same
+// text must read what the document reads.
 #include "platform/inifile.h"
 #include "platform/inifile_internal.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Ini.ReadString("S", "k", "");
     Ini.ReadInteger("User0", "Name", 0);
     Check(TIniFileAccess::Text(Ini) == Input);
+    // The reader of the same text reads what the document reads, in file order and back.
+    TIniFileReader Reader("/nonexistent-nurvel-fuzz/reader.ini");
+    TIniFileAccess::SetText(Reader, Input);
+    Check(Reader.SectionNames() == Ini.SectionNames());
+    for (int Round = 0; Round < 2; ++Round)
+        for (std::size_t S = 0; S < std::size(Names); ++S)
+            for (std::size_t K = 0; K < std::size(Names); ++K) {
+                const std::string_view Section = Names[Round == 0 ? S : std::size(Names) - 1 - S];
+                const std::string_view Key = Names[Round == 0 ? K : std::size(Names) - 1 - K];
+                Check(Reader.ReadString(Section, Key, "\x01")
+                      == Ini.ReadString(Section, Key, "\x01"));
+                Check(Reader.ValueExists(Section, Key) == Ini.ValueExists(Section, Key));
+            }
 
     const std::string_view Script = std::string_view(Input).substr(Size > 16 ? Size - 16 : 0);
     bool Changed = false;

@@ -16,6 +16,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -270,6 +274,86 @@ TEST(IniFileWrite, ReadsSeeWritesAndLaterUpdates)
     EXPECT_EQ(ReadFileBytes(Path), "[T]\nnew=  padded  \n");
 }
 
+TEST(IniFileWrite, SectionsInFileOrderAmongTwinsAndErased)
+{
+    // Reads walk the sections in file order: the section after the one found last is tried
+    // first, and must not be taken when it is a later twin or erased.
+    TTempDir Dir;
+    const std::string Path = Dir.File("order.ini");
+    WriteFileBytes(Path, "[A]\nk=1\n[B]\nk=2\n[C]\r\nk=3\r\n[b]\nk=4\n[D]\nk=5");
+    TIniFile Ini(Path);
+    const std::pair<const char *, int> Reads[] = {{"A", 1}, {"B", 2}, {"C", 3}, {"b", 2}, {"D", 5}};
+    for (const auto &[Section, Expected] : Reads)
+        EXPECT_EQ(Ini.ReadInteger(Section, "k", 0), Expected) << Section;
+    Ini.EraseSection("C");
+    EXPECT_EQ(Ini.ReadInteger("B", "k", 0), 2);
+    EXPECT_EQ(Ini.ReadInteger("C", "k", 0), 0);
+    EXPECT_EQ(Ini.ReadInteger("b", "k", 0), 2);
+    Ini.WriteInteger("D", "j", 6);
+    Ini.UpdateFile();
+    // The lines around the erased one and the added one are written as they were.
+    EXPECT_EQ(ReadFileBytes(Path), "[A]\nk=1\n[B]\nk=2\n[b]\nk=4\n[D]\nk=5\nj=6");
+}
+
+TEST(IniFileWrite, KeysFoundAsASectionGrowsAndShrinks)
+{
+    // A small section is searched line by line, a large one through a table: writes that grow
+    // a section past the bound and deletions that shrink it below must keep every read right,
+    // the first of twin keys included.
+    TIniFile Ini("unused.ini");
+    TIniFileAccess::SetText(Ini, "[S]\nk0=a\nK0=twin\n[T]\nk1=t\n[s]\nk2=later twin\n");
+    const auto Key = [](int K) { return "k" + std::to_string(K); };
+    const auto ExpectKeys = [&](int Last, int Deleted) {
+        EXPECT_EQ(Ini.ReadString("s", "K0", "-"), "a");
+        for (int K = 1; K <= Last; ++K)
+            ASSERT_EQ(Ini.ReadString("S", Key(K), "-"), K <= Deleted ? "-" : std::to_string(K))
+                << K;
+        EXPECT_EQ(Ini.ReadString("T", "k1", "-"), "t");
+    };
+    for (int K = 1; K <= 100; ++K) {
+        Ini.WriteInteger("S", Key(K), K);
+        ASSERT_EQ(Ini.ReadInteger("S", Key(K), 0), K);
+        ExpectKeys(K, 0);
+    }
+    for (int K = 1; K <= 70; ++K) {
+        Ini.DeleteKey("S", Key(K));
+        ExpectKeys(100, K);
+    }
+    Ini.WriteString("S", "k0", "b");
+    EXPECT_EQ(Ini.ReadString("S", "K0", "-"), "b");
+    // What is in memory is what the text gives when parsed afresh.
+    TIniFile Fresh("unused.ini");
+    TIniFileAccess::SetText(Fresh, TIniFileAccess::Text(Ini));
+    for (int K = 0; K <= 101; ++K)
+        EXPECT_EQ(Fresh.ReadString("S", Key(K), "-"), Ini.ReadString("S", Key(K), "-")) << K;
+}
+
+TEST(IniFileWrite, NamesBeyondSixteenBits)
+{
+    // A name that starts or ends more than 64 KB into its line is kept otherwise than a short
+    // one: reads, writes and the reader must find it all the same.
+    const std::string Blanks(70000, ' '), LongKey(70000, 'k'), LongSection(70000, 's');
+    TTempDir Dir;
+    const std::string Path = Dir.File("long.ini");
+    WriteFileBytes(Path,
+                   "[" + LongSection + "]\n" + Blanks + "a=1\n" + LongKey + "=2\n[" + Blanks
+                       + "T]\nb=3\n");
+    TIniFile Ini(Path);
+    const TIniFileReader Reader(Path);
+    for (const auto &[Section, Key, Expected] :
+         {std::tuple {LongSection, std::string("A"), "1"}, std::tuple {LongSection, LongKey, "2"},
+          std::tuple {std::string("t"), std::string("b"), "3"}}) {
+        EXPECT_EQ(Ini.ReadString(Section, Key, "-"), Expected);
+        EXPECT_EQ(Reader.ReadString(Section, Key, "-"), Expected);
+    }
+    EXPECT_EQ(Ini.SectionNames(), (std::vector<std::string> {LongSection, "T"}));
+    Ini.WriteString(LongSection, LongKey, "4");
+    Ini.WriteString(LongSection, "a", "5");
+    Ini.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(Path),
+              "[" + LongSection + "]\na=5\n" + LongKey + "=4\n[" + Blanks + "T]\nb=3\n");
+}
+
 TEST(IniFileWrite, ManySectionsAndLongLines)
 {
     // Inserting into every section of a large file must neither lose nor misplace a key.
@@ -404,6 +488,79 @@ TEST(IniFileReader, ReadsWhatTheIniFileReads)
     const TIniFileReader Missing(Dir.File("missing.ini"));
     EXPECT_EQ(Missing.ReadString("A", "k", "default"), "default");
     EXPECT_TRUE(Missing.SectionNames().empty());
+}
+
+TEST(IniFileReader, ReadsInFileOrderAndOutOfIt)
+{
+    // Each text is read section by section and key by key in file order, as the text user
+    // file's reader does, then in the reverse order: every read must give the INI file's.
+    const auto Keys = [](const char *Prefix, int Count) {
+        std::string Text;
+        for (int K = 0; K < Count; ++K)
+            Text += Prefix + std::to_string(K) + "=" + std::to_string(K * 7) + "\n";
+        return Text;
+    };
+    const struct
+    {
+        const char *Name;
+        std::string Text;
+        std::vector<std::string> Sections;
+        std::vector<std::string> Keys;
+    } Cases[] = {
+        {"twins in other letter case, CR LF",
+         "[A]\r\nk=1\r\nK=2\r\n j = 3 \r\nv=\r\n[B]\nk=4\n[a]\nk=5\nw=6\n",
+         {"A", "B", "a", "C"},
+         {"k", "K", "j", "v", "w", "none"}},
+        {"a twin before the key read next", "[S]\nb=0\na=1\nB=2\nc=3\n", {"S"}, {"a", "b", "c"}},
+        {"names alike in length and first, middle and last letters",
+         "[S]\naxyb=1\nazyb=2\nAXYB=3\nazYb=4\n",
+         {"S"},
+         {"axyb", "azyb", "axzb"}},
+        {"comments and lines without '='",
+         "[S]\n;k=1\n# j=2\nk\n=5\nk=3\n\n[T]\nj=4",
+         {"S", "T"},
+         {"k", "j", ""}},
+        {"64 keys", "[S]\n" + Keys("k", 64) + "K3=x\n", {"S"}, {"k0", "k3", "k63", "k64"}},
+        {"65 keys", "[S]\n" + Keys("k", 65) + "K3=x\n", {"S"}, {"k0", "k3", "k64", "k65"}},
+        {"many keys with twins",
+         "[S]\n" + Keys("k", 300) + Keys("K", 300) + "[T]\n" + Keys("k", 3),
+         {"S", "T"},
+         {"k0", "k1", "k150", "k299", "k300", "K2"}},
+        {"many sections with twins",
+         "[s0]\nk=x\n" +
+             [] {
+                 std::string Text;
+                 for (int S = 0; S < 100; ++S)
+                     Text += "[S" + std::to_string(S) + "]\nk=" + std::to_string(S) + "\n";
+                 return Text;
+             }(),
+         {"S0", "s1", "S50", "S99", "S100"},
+         {"k"}},
+    };
+    TTempDir Dir;
+    const std::string Path = Dir.File("order.ini");
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        WriteFileBytes(Path, Case.Text);
+        const TIniFile Ini(Path);
+        const TIniFileReader Reader(Path);
+        const auto Check = [&](const std::string &Section, const std::string &Key) {
+            SCOPED_TRACE(Section + " " + Key);
+            const std::string Expected = Ini.ReadString(Section, Key, "-");
+            const bool Exists = Ini.ValueExists(Section, Key);
+            EXPECT_EQ(Reader.ReadString(Section, Key, "-"), Expected);
+            EXPECT_EQ(Reader.ReadValue(Section, Key),
+                      Exists ? std::optional<std::string_view>(Expected) : std::nullopt);
+            EXPECT_EQ(Reader.ValueExists(Section, Key), Exists);
+            EXPECT_EQ(Reader.ReadInteger(Section, Key, -9), Ini.ReadInteger(Section, Key, -9));
+        };
+        for (const std::string &Section : Case.Sections)
+            for (const std::string &Key : Case.Keys)
+                Check(Section, Key);
+        for (auto S = Case.Sections.rbegin(); S != Case.Sections.rend(); ++S)
+            for (auto K = Case.Keys.rbegin(); K != Case.Keys.rend(); ++K)
+                Check(*S, *K);
+    }
 }
 
 TEST(IniFileUpdate, NoWriteWhenNothingChanged)

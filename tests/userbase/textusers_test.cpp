@@ -3,9 +3,11 @@
 #include "userbase/textusers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -282,6 +284,96 @@ TEST_F(TextUsersTest, MissingKeysTakeTheDefaults)
     Expected.Lines = 24;
     Expected.Security = 1;
     EXPECT_EQ(Bytes(R), Bytes(Expected));
+}
+
+TEST_F(TextUsersTest, HandEditedSectionsReadAsSaved)
+{
+    // The saved lines of a user changed as a hand edit would: each variant must read as the
+    // saved lines do, except for the change it names.
+    const auto Join = [](const std::vector<std::string> &Lines, const std::string &Break) {
+        std::string Text = "[Info]" + Break + "UsersCount=1" + Break + "[User0]" + Break;
+        for (const std::string &Line : Lines)
+            Text += Line + Break;
+        return Text;
+    };
+    const auto Without = [](const std::string &Prefix) {
+        std::vector<std::string> Lines;
+        for (const std::string &Line : IvanLines)
+            if (Line.rfind(Prefix, 0) != 0)
+                Lines.push_back(Line);
+        return Lines;
+    };
+    const auto Each = [](const std::function<std::vector<std::string>(const std::string &)> &Of) {
+        std::vector<std::string> Lines;
+        for (const std::string &Line : IvanLines)
+            for (std::string &Made : Of(Line))
+                Lines.push_back(std::move(Made));
+        return Lines;
+    };
+    const auto Upper = [](std::string Name) {
+        for (char &C : Name)
+            C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+        return Name;
+    };
+    // A record read from the file has no slack left over from a longer name.
+    const auto Rename = [](TUserRecord &R, std::string_view Name) {
+        std::memset(R.Name.Chars, 0, sizeof R.Name.Chars);
+        R.Name.Assign(Name);
+    };
+    std::vector<std::string> Reversed(IvanLines.rbegin(), IvanLines.rend());
+    std::vector<std::string> TwinFirst = IvanLines;
+    TwinFirst.insert(TwinFirst.begin(), "lines=3");
+    const struct
+    {
+        const char *Name;
+        std::string Text;
+        std::function<void(TUserRecord &)> Change;
+    } Cases[] = {
+        {"keys in reverse order", Join(Reversed, "\n"), {}},
+        {"CR LF line ends", Join(IvanLines, "\r\n"), {}},
+        {"reversed with CR LF", Join(Reversed, "\r\n"), {}},
+        {"a later twin of every key, in capitals",
+         Join(Each([&](const std::string &Line) {
+                  return std::vector<std::string> {Line,
+                                                   Upper(Line.substr(0, Line.find('='))) + "=9"};
+              }),
+              "\n"),
+         {}},
+        {"blanks, comments and blank lines around every key",
+         Join(Each([](const std::string &Line) {
+                  const std::size_t Equals = Line.find('=');
+                  return std::vector<std::string> {"; " + Line.substr(0, Equals) + "=9", "",
+                                                   " \t" + Line.substr(0, Equals) + " = "
+                                                       + Line.substr(Equals + 1) + " \t"};
+              }),
+              "\n"),
+         {}},
+        {"a twin before the key", Join(TwinFirst, "\n"), [](TUserRecord &R) { R.Lines = 3; }},
+        {"a missing key", Join(Without("Security="), "\n"), [](TUserRecord &R) { R.Security = 1; }},
+        {"the first key missing", Join(Without("Name="), "\r\n"),
+         [&](TUserRecord &R) { Rename(R, ""); }},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Load(Case.Text);
+        ASSERT_EQ(Users.Count(), 1);
+        TUserRecord Expected = MakeIvan(false);
+        if (Case.Change)
+            Case.Change(Expected);
+        EXPECT_EQ(Bytes(*Users.Get(0)), Bytes(Expected));
+    }
+
+    // Sections out of their order, and a user's twin section later on, which gives nothing.
+    std::string Text = "[User1]\n";
+    for (const std::string &Line : Reversed)
+        Text += (Line.rfind("Name=", 0) == 0 ? "Name=Second" : Line) + "\n";
+    Text += Join(IvanLines, "\n").substr(std::string("[Info]\nUsersCount=1\n").size());
+    Text += "[USER1]\nName=Third\n[Info]\nUsersCount=2\n";
+    Load("[Info]\nUsersCount=2\n" + Text);
+    ASSERT_EQ(Names(), (std::vector<std::string> {AnsiIvan, "Second"}));
+    TUserRecord Second = MakeIvan(false);
+    Rename(Second, "Second");
+    EXPECT_EQ(Bytes(*Users.Get(1)), Bytes(Second));
 }
 
 TEST_F(TextUsersTest, ValuesAreCutToTheirFields)
