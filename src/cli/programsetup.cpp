@@ -10,7 +10,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,16 +56,6 @@ std::string WhyRefused(const std::string &Path)
     return "read error";
 }
 
-// A full base is 10 MB, 2,500 pages that the read would fault in one by one; in 2 MB pages
-// they are five. Only a wish: the system may say no, and nothing changes then.
-void AskForLargePages(char *Bytes, std::size_t Size)
-{
-    constexpr std::size_t Large = std::size_t {2} << 20;
-    const std::size_t Skip = (Large - reinterpret_cast<std::uintptr_t>(Bytes) % Large) % Large;
-    if (Size > Skip + Large)
-        madvise(Bytes + Skip, (Size - Skip) / Large * Large, MADV_HUGEPAGE);
-}
-
 // The user base as the window's reader makes it, from a file opened for reading only.
 class TReadOnlyUsers final : public TUsers
 {
@@ -107,7 +96,6 @@ private:
             return {};
         TUserRecord *Records = NewBlock(Count);
         auto *Bytes = reinterpret_cast<char *>(Records);
-        AskForLargePages(Bytes, Count * UserRecordSize);
         std::size_t Done = 0;
         while (Done < Count * UserRecordSize) {
             const ssize_t Got = read(Fd, Bytes + Done, Count * UserRecordSize - Done);

@@ -42,7 +42,7 @@ public:
     void SaveToFile(const std::string &FileName) override;
 
     // The stamps of the last LoadFromFile and the last SaveToFile that succeeded (Exists false
-    // otherwise), kept for the window until it reads and writes through TUserBaseDocument.
+    // otherwise). The window and nurvel-users keep theirs in TUserBaseDocument instead.
     TFileStamp LoadedStamp(std::int64_t HashLimit) const { return Loaded_.Stamp(HashLimit); }
     TFileStamp SavedStamp(std::int64_t HashLimit) const { return Saved_.Stamp(HashLimit); }
 
